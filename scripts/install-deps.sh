@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the window need, and the German locale
+# Installs every Debian package the builds, the tests and the windows need, and the German locale
 # the number-text tests switch to. Does nothing when all is present already.
 # With --measure, also what the start-up measurement in bench/ needs.
 set -euo pipefail
@@ -13,6 +13,10 @@ packages=(
   qt6-base-dev qt6-translations-l10n fonts-wqy-microhei fonts-arphic-uming
   # the locale whose decimal separator is "," for the locale-independence test
   locales
+  # the Windows program: MinGW-w64 (posix threads), and Wine on a virtual X display to test it
+  g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
+  # the core's tests on other processors: 32-bit x86, and ARM64 under qemu, from GoogleTest's sources
+  g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user-static googletest
 )
 # bench/startup.sh also needs an X server and a way to see the window appear.
 if [ "${1:-}" = "--measure" ]; then packages+=(xvfb x11-utils time); fi

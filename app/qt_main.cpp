@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "window/main_window.h"
+#include "qt/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "window/main_window.h"
+#include "qt/main_window.h"
 
 #include <QAccessible>
 #include <QApplication>

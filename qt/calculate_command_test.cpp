@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "window/main_window.h"
+#include "qt/main_window.h"
 
 namespace {
 

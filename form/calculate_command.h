@@ -1,0 +1,36 @@
+#pragma once
+
+// The Click of "计算": the window's state through the calculation and back, then the thickness
+// warning or the report of an arithmetic fault. Written once for every toolkit, it sees the window
+// only through the fields it names and one modal message.
+
+#include <string>
+
+struct Message {
+    enum class Icon { Warning, Error };
+    Icon icon;
+    std::string title;
+    std::string text;
+};
+
+// The window as the command sees it, each field by its control's name. Texts are UTF-8.
+class SealantForm {
+public:
+    virtual ~SealantForm() = default;
+
+    // The text of a text box, or the caption of a result.
+    virtual std::string Text(const std::string& control) const = 0;
+    virtual void SetText(const std::string& control, const std::string& text) = 0;
+    // Whether an option is selected.
+    virtual bool Selected(const std::string& control) const = 0;
+    // A check box's tick state: 0 not ticked, 1 ticked, 2 greyed.
+    virtual int TickState(const std::string& control) const = 0;
+    // Whether a result is shown active rather than greyed.
+    virtual bool Active(const std::string& control) const = 0;
+    virtual void SetActive(const std::string& control, bool active) = 0;
+    // Shows a modal message over the window, with one button "确定", and returns when it is closed.
+    virtual void ShowMessage(const Message& message) = 0;
+};
+
+void CalculateCommand(SealantForm& form);
+

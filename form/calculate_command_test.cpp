@@ -1,0 +1,115 @@
+#include "form/calculate_command.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "form/form_table.h"
+
+namespace {
+
+// A window held in maps, starting as the real one starts; it records each message together with
+// the governing thickness the window showed beneath it.
+class FakeForm : public SealantForm {
+public:
+    FakeForm() {
+        for (const Control& control : Form1Controls()) {
+            texts[control.name] = InitialText(control);
+            states[control.name] = InitialState(control);
+            active[control.name] = true;
+        }
+    }
+
+    std::string Text(const std::string& control) const override { return texts.at(control); }
+    void SetText(const std::string& control, const std::string& text) override { texts.at(control) = text; }
+    bool Selected(const std::string& control) const override { return states.at(control) == 1; }
+    int TickState(const std::string& control) const override { return states.at(control); }
+    bool Active(const std::string& control) const override { return active.at(control); }
+    void SetActive(const std::string& control, bool on) override { active.at(control) = on; }
+    void ShowMessage(const Message& message) override { messages.push_back({message, texts.at("Label27")}); }
+
+    struct Shown {
+        Message message;
+        std::string governingBeneath;
+    };
+
+    std::map<std::string, std::string> texts;
+    std::map<std::string, int> states;
+    std::map<std::string, bool> active;
+    std::vector<Shown> messages;
+};
+
+std::vector<std::string> Thicknesses(const FakeForm& form) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 5; ++i) texts.push_back(form.texts.at(IndexedName("Label23", i)));
+    return texts;
+}
+
+TEST(CalculateCommand, ShowsEveryResultOfTheInitialWindow) {
+    FakeForm form;
+    form.active["Label23(3)"] = false;  // left from an earlier calculation: the command sets it anew
+    CalculateCommand(form);
+    EXPECT_EQ(form.texts["Label8"], "9.375");
+    EXPECT_EQ(form.texts["Label11"], "18.462");
+    EXPECT_EQ(form.texts["Label18"], "5.029");
+    EXPECT_EQ(Thicknesses(form), (std::vector<std::string>{"7.972", "5.481", "4.385", "4.385", "14.616"}));
+    EXPECT_EQ(form.texts["Label27"], "6.000");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(form.active[IndexedName("Label23", i)], i == 1) << i;
+    EXPECT_TRUE(form.messages.empty());
+}
+
+TEST(CalculateCommand, WarnsOverTheResultsAlreadyShown) {
+    FakeForm form;
+    form.states["Check1(1)"] = 0;
+    form.states["Check1(4)"] = 1;
+    CalculateCommand(form);
+    ASSERT_EQ(form.messages.size(), 1u);
+    const Message& warning = form.messages[0].message;
+    EXPECT_EQ(warning.icon, Message::Icon::Warning);
+    EXPECT_EQ(warning.title, "注意");
+    EXPECT_EQ(warning.text, "硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！");
+    EXPECT_EQ(form.messages[0].governingBeneath, " 14.616");
+    EXPECT_EQ(form.texts["Label27"], " 14.616");  // nothing is clamped at the upper bound
+}
+
+struct FaultCase {
+    const char* name;
+    const char* Text2;
+    const char* Text3;
+    const char* Label8;
+    const char* report;
+};
+
+class CalculateCommandFaults : public testing::TestWithParam<FaultCase> {};
+
+// What was computed before the fault is shown, the rest keeps what the window showed, and the
+// fault is reported by its kind.
+TEST_P(CalculateCommandFaults, ShowWhatWasComputedThenReport) {
+    const FaultCase& c = GetParam();
+    FakeForm form;
+    for (const char* result : {"Label8", "Label11", "Label18", "Label23(2)", "Label27"}) form.texts[result] = "old";
+    form.active["Label23(2)"] = true;
+    form.texts["Text2"] = c.Text2;
+    form.texts["Text3"] = c.Text3;
+
+    CalculateCommand(form);
+
+    EXPECT_EQ(form.texts["Label8"], c.Label8);
+    for (const char* result : {"Label11", "Label18", "Label23(2)", "Label27"}) EXPECT_EQ(form.texts[result], "old");
+    EXPECT_TRUE(form.active["Label23(2)"]);
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_EQ(form.messages[0].message.icon, Message::Icon::Error);
+    EXPECT_EQ(form.messages[0].message.title, "错误");
+    EXPECT_EQ(form.messages[0].message.text, c.report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalculateCommandFaults,
+    testing::Values(FaultCase{"BothSidesEmpty", "", "", "7", "计算出错：溢出。\n请检查输入的数值。"},
+                    FaultCase{"SidesAddUpToZero", "1", "-1", "7", "计算出错：除数为零。\n请检查输入的数值。"},
+                    FaultCase{"SideBeyondTheDoubleRange", "1e999", "2400", "old",
+                              "计算出错：溢出。\n请检查输入的数值。"}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+}  // namespace

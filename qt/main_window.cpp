@@ -1,0 +1,162 @@
+#include "main_window.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "form/form_table.h"
+#include "form/twips.h"
+#include "tick_state.h"
+
+namespace {
+
+// Where "宋体" is not installed, Debian's Simplified Chinese Song face stands in, never a Japanese one.
+void SubstituteSongFace() {
+    if (!QFontDatabase::hasFamily("宋体")) QFont::insertSubstitutions("宋体", {"SimSun", "AR PL UMing CN"});
+}
+
+QFont FontFor(Face face) {
+    const FontSpec spec = FontOf(face);
+    QFont font(QString::fromUtf8(spec.family));
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+QWidget* Build(const Control& control, QWidget* parent) {
+    const QString caption = QString::fromStdString(InitialText(control));
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::Frame: widget = new QGroupBox(caption, parent); break;
+    case ControlKind::Label:
+    case ControlKind::Result: {
+        auto* label = new QLabel(caption, parent);
+        const bool result = control.kind == ControlKind::Result;
+        label->setAlignment(Qt::AlignLeft | (result ? Qt::AlignVCenter : Qt::AlignTop));
+        label->setWordWrap(true);
+        if (result) {
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            label->setLineWidth(1);
+            // Engineers copy results into their reports; the text stays read-only.
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        }
+        widget = label;
+        break;
+    }
+    case ControlKind::TextBox: widget = new QLineEdit(caption, parent); break;
+    case ControlKind::Option: {
+        auto* option = new QRadioButton(caption, parent);
+        option->setChecked(InitialState(control) == 1);
+        widget = option;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(caption, parent);
+        SetTickState(box, InitialState(control));
+        widget = box;
+        break;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(caption, parent);
+        button->setAutoDefault(false);  // Enter in a text box must not calculate
+        widget = button;
+        break;
+    }
+    }
+    widget->setObjectName(control.name);
+    widget->setGeometry(TwipsToPixels(control.left), TwipsToPixels(control.top), TwipsToPixels(control.width),
+                        TwipsToPixels(control.height));
+    if (control.face != Face::Default) widget->setFont(FontFor(control.face));
+    return widget;
+}
+
+QString Named(const std::string& control) { return QString::fromStdString(control); }
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    setObjectName("Form1");
+    setWindowTitle("Vardelin");
+    QIcon icon;
+    icon.addFile(":/icons/vardelin-16.png", QSize(16, 16));
+    icon.addFile(":/icons/vardelin-32.png", QSize(32, 32));
+    setWindowIcon(icon);
+    SubstituteSongFace();
+    setFont(FontFor(Face::Default));
+    resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+
+    for (const Control& control : Form1Controls()) {
+        QWidget* parentWidget = *control.parent ? findChild<QWidget*>(control.parent) : this;
+        QWidget* widget = Build(control, parentWidget);
+        // A screen reader names a text box, and describes a result, by the caption and unit beside it.
+        const QString description = QString::fromStdString(DescriptionOf(control.name));
+        if (control.kind == ControlKind::TextBox)
+            widget->setAccessibleName(description);
+        else if (control.kind == ControlKind::Result)
+            widget->setAccessibleDescription(description);
+    }
+
+    Text1 = findChild<QLineEdit*>("Text1");
+    Text2 = findChild<QLineEdit*>("Text2");
+    Text3 = findChild<QLineEdit*>("Text3");
+    Text4 = findChild<QLineEdit*>("Text4");
+    Option1 = findChild<QRadioButton*>("Option1");
+    Option2 = findChild<QRadioButton*>("Option2");
+    Command1 = findChild<QPushButton*>("Command1");
+    Label8 = findChild<QLabel*>("Label8");
+    Label11 = findChild<QLabel*>("Label11");
+    Label18 = findChild<QLabel*>("Label18");
+    Label27 = findChild<QLabel*>("Label27");
+    for (int i = 0; i < 5; ++i) {
+        Check1[i] = findChild<QCheckBox*>(Named(IndexedName("Check1", i)));
+        Label23[i] = findChild<QLabel*>(Named(IndexedName("Label23", i)));
+    }
+
+    const auto focus = FocusOrder();
+    for (std::size_t i = 1; i < focus.size(); ++i)
+        setTabOrder(findChild<QWidget*>(focus[i - 1]), findChild<QWidget*>(focus[i]));
+    findChild<QWidget*>(focus.front())->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, [this] { CalculateCommand(*this); });
+}
+
+std::string Form1::Text(const std::string& control) const {
+    const QWidget* widget = findChild<QWidget*>(Named(control));
+    if (auto* box = qobject_cast<const QLineEdit*>(widget)) return box->text().toStdString();
+    return qobject_cast<const QLabel*>(widget)->text().toStdString();
+}
+
+void Form1::SetText(const std::string& control, const std::string& text) {
+    findChild<QLabel*>(Named(control))->setText(QString::fromStdString(text));
+}
+
+bool Form1::Selected(const std::string& control) const {
+    return findChild<QRadioButton*>(Named(control))->isChecked();
+}
+
+int Form1::TickState(const std::string& control) const {
+    return ::TickState(findChild<QCheckBox*>(Named(control)));
+}
+
+bool Form1::Active(const std::string& control) const { return findChild<QWidget*>(Named(control))->isEnabled(); }
+
+void Form1::SetActive(const std::string& control, bool active) {
+    findChild<QWidget*>(Named(control))->setEnabled(active);
+}
+
+// A modal box over the window with one button reading "确定", whatever the system's language.
+void Form1::ShowMessage(const Message& message) {
+    const auto icon = message.icon == Message::Icon::Warning ? QMessageBox::Warning : QMessageBox::Critical;
+    QMessageBox box(icon, QString::fromStdString(message.title), QString::fromStdString(message.text),
+                    QMessageBox::Ok, this);
+    box.setFont(font());
+    box.button(QMessageBox::Ok)->setText("确定");
+    box.exec();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The calculator's one window on Qt: the four inputs, the panel-height choice, the five structure
+// types, the "计算" button and every result, built from the shared window table and named as the
+// calculation's sheet names them.
+
+#include <QWidget>
+#include <array>
+
+#include "form/calculate_command.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class Form1 : public QWidget, public SealantForm {
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    QLineEdit* Text4;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    std::array<QCheckBox*, 5> Check1;
+    QPushButton* Command1;
+
+    QLabel* Label8;
+    QLabel* Label11;
+    QLabel* Label18;
+    std::array<QLabel*, 5> Label23;
+    QLabel* Label27;
+
+    std::string Text(const std::string& control) const override;
+    void SetText(const std::string& control, const std::string& text) override;
+    bool Selected(const std::string& control) const override;
+    int TickState(const std::string& control) const override;
+    bool Active(const std::string& control) const override;
+    void SetActive(const std::string& control, bool active) override;
+    void ShowMessage(const Message& message) override;
+};
