@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <iostream>
 #include <locale>
 #include <string>
 
@@ -130,6 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
             "NegativeInputsComputedAsTheyAre",
             {.Text1 = "-2.5", .Text3 = "-2400", .Check1 = {1, 1, 1, 1, 1}},
             {"7", "80.000", "-5.029", {"-7.972", "-5.481", "-4.385", "-4.385", "-14.616"}, "6.000", false}},
+        // Doubles held in the x87 unit's extended precision round twice and change these third decimals
+        // (to "10.089" and "39.219"): 32-bit x86 builds must use SSE2.
+        CalculationCase{"WidthAnX87UnitWouldRoundTwice",
+                        {.Text1 = "1.5771004533560322", .Text2 = "2559"},
+                        {"10.090", "24.770", "5.029", kInitialThicknesses, "6.000", false}},
+        CalculationCase{
+            "BondingWidthAnX87UnitWouldRoundTwice",
+            {.Text1 = "3.087", .Text2 = "3900", .Text3 = "5100", .Text4 = "0.3549185441031508"},
+            {"30.098", "39.218", "10.687", {"16.941", "11.647", "9.317", "9.317", "31.058"}, " 11.647", false}},
         CalculationCase{"JunkInputsReadAsTheirPrefix",
                         {.Text1 = "2.5kN", .Text2 = " 1 500 mm", .Text3 = "2400\r\n", .Text4 = "0.4abc"},
                         {"9.375", "18.462", "5.029", kInitialThicknesses, "6.000", false}}),
@@ -240,15 +250,32 @@ TEST(CalculateSealant, PanelHeightJustBelowTheSingleOverflowRoundsToTheLargestSi
     EXPECT_EQ(sheet.Label27, " 2.072274E+36");
 }
 
+// The decimal-comma locale by the names each C runtime knows it: the Windows runtime has no
+// "de_DE.UTF-8".
+#ifdef _WIN32
+const char* const kCommaLocales[] = {"German_Germany.1252", "de_DE"};
+#else
+const char* const kCommaLocales[] = {"de_DE.UTF-8"};
+#endif
+
 TEST(CalculateSealant, ResultsDoNotDependOnTheLocale) {
     SealantSheet reference;
     reference.Check1 = {1, 1, 1, 1, 1};
     CalculateSealant(reference);
 
-    // Decimal comma in both the C and the C++ global locale.
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-        << "locale de_DE.UTF-8 missing: run scripts/install-deps.sh";
-    const std::locale previous = std::locale::global(std::locale("de_DE.UTF-8"));
+    // Decimal comma in the C locale, and in the C++ global locale where the library has one.
+    const char* name = nullptr;
+    for (const char* candidate : kCommaLocales)
+        if (!name && std::setlocale(LC_ALL, candidate)) name = candidate;
+    ASSERT_NE(name, nullptr) << "no decimal-comma locale: run scripts/install-deps.sh";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    const std::locale previous = std::locale::global(std::locale::classic());
+    try {
+        std::locale::global(std::locale(name));
+    } catch (const std::runtime_error&) {
+        // MinGW's C++ library knows only the "C" locale.
+        std::cout << "[   NOTE   ] not tested, the C++ global locale: this C++ library has no locale \"" << name << "\"\n";
+    }
 
     SealantSheet sheet;
     sheet.Check1 = {1, 1, 1, 1, 1};

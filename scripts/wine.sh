@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine, in the project's own Wine prefix (build/wine, made on first
+# use), on the X display in DISPLAY; passes on the program's exit code. Used by the tests of the
+# Windows build and by `make run-windows`.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export WINEPREFIX=${WINEPREFIX:-$root/build/wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko download prompts, no menu entries written into the desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+wine=/usr/lib/wine/wine64
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    "$wine" wineboot --init >/dev/null 2>&1
+    # Windows drawn by Wine itself, since the test display has no window manager to wait for. The
+    # window's Song face "宋体" is not on Linux: Debian's Simplified Chinese Song face stands in, and
+    # message boxes find Chinese glyphs through WenQuanYi.
+    reg=$WINEPREFIX/fonts.reg
+    iconv -f UTF-8 -t UTF-16 >"$reg" <<'REG'
+Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]
+"宋体"="AR PL UMing CN"
+"SimSun"="AR PL UMing CN"
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink]
+"Tahoma"=hex(7):77,00,71,00,79,00,2d,00,6d,00,69,00,63,00,72,00,6f,00,68,00,65,00,69,00,2e,00,74,00,74,00,63,00,00,00,00,00
+REG
+    "$wine" regedit /S "$reg"
+    /usr/lib/wine/wineserver64 -w
+fi
+
+status=0
+"$wine" "$@" || status=$?
+/usr/lib/wine/wineserver64 -w
+exit $status

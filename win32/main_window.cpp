@@ -1,0 +1,311 @@
+#include "main_window.h"
+
+#include <commctrl.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "form/calculate_command.h"
+#include "form/form_table.h"
+#include "form/twips.h"
+#include "message_box.h"
+#include "wide_text.h"
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"VardelinForm1";
+constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which the dialog keys send
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
+constexpr DWORD kExStyle = 0;
+
+// Per-monitor DPI arrived with Windows 10; on older systems the system DPI serves.
+using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+
+template <typename Function>
+Function User32Function(const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+UINT DpiOf(HWND window) {
+    static const auto getDpiForWindow = User32Function<GetDpiForWindowFn>("GetDpiForWindow");
+    if (getDpiForWindow) return getDpiForWindow(window);
+    const HDC screen = GetDC(nullptr);
+    const UINT dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// Places the window with its client area the table's size at that DPI. The frame is first sized
+// as Windows says it is at that DPI, then by what it measures, which is what counts where the two
+// differ (older Windows, or a DPI change that the frame has not followed).
+void PlaceWindow(HWND form, UINT dpi, const POINT* topLeft) {
+    const int width = TwipsToPixels(kClientWidth, static_cast<int>(dpi));
+    const int height = TwipsToPixels(kClientHeight, static_cast<int>(dpi));
+    RECT rect{0, 0, width, height};
+    static const auto adjustForDpi = User32Function<AdjustWindowRectExForDpiFn>("AdjustWindowRectExForDpi");
+    if (adjustForDpi)
+        adjustForDpi(&rect, kStyle, FALSE, kExStyle, dpi);
+    else
+        AdjustWindowRectEx(&rect, kStyle, FALSE, kExStyle);
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (topLeft ? 0 : SWP_NOMOVE);
+    const int x = topLeft ? topLeft->x : 0;
+    const int y = topLeft ? topLeft->y : 0;
+    SetWindowPos(form, nullptr, x, y, rect.right - rect.left, rect.bottom - rect.top, flags);
+
+    RECT window, client;
+    GetWindowRect(form, &window);
+    GetClientRect(form, &client);
+    if (client.right != width || client.bottom != height)
+        SetWindowPos(form, nullptr, 0, 0, window.right - window.left + width - client.right,
+                     window.bottom - window.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// What the window keeps beside its controls: the fonts of the DPI it is laid out for, and the
+// control that had the focus when the window was last deactivated.
+struct FormState {
+    UINT dpi = 96;
+    std::array<HFONT, 3> fonts{};  // by Face
+    HWND focus = nullptr;
+
+    ~FormState() { DeleteFonts(); }
+    void DeleteFonts() {
+        for (HFONT& font : fonts) {
+            if (font) DeleteObject(font);
+            font = nullptr;
+        }
+    }
+};
+
+FormState* StateOf(HWND form) { return reinterpret_cast<FormState*>(GetWindowLongPtrW(form, GWLP_USERDATA)); }
+
+HFONT CreateFaceFont(Face face, UINT dpi) {
+    const FontSpec spec = FontOf(face);
+    const int height = -static_cast<int>(std::lround(spec.points * dpi / 72.0));
+    return CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, spec.underline, FALSE,
+                       static_cast<BYTE>(spec.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, Wide(spec.family).c_str());
+}
+
+// The class, style and extended style of each kind of control.
+struct WindowsControl {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+WindowsControl WindowsControlOf(const Control& control) {
+    switch (control.kind) {
+    case ControlKind::Frame: return {L"BUTTON", BS_GROUPBOX, 0};
+    case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+    // A read-only edit with a single-line border: the result can be selected and copied.
+    case ControlKind::Result: return {L"EDIT", ES_LEFT | ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, 0};
+    case ControlKind::TextBox: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    // A selected radio button is the group's Tab stop; Windows moves the stop with the selection.
+    case ControlKind::Option: return {L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP, 0};
+    // Three states, since the sheet's tick state 2 shows greyed; a click still only ticks and unticks.
+    case ControlKind::CheckBox: return {L"BUTTON", BS_3STATE | WS_TABSTOP, 0};
+    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
+    }
+    return {L"STATIC", 0, 0};
+}
+
+int IndexOf(std::string_view name) {
+    const auto controls = Form1Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (name == controls[i].name) return static_cast<int>(i);
+    return -1;
+}
+
+void CreateControls(HWND form, HINSTANCE instance) {
+    const auto controls = Form1Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& control = controls[i];
+        const WindowsControl windows = WindowsControlOf(control);
+        // Every control starts a group but an option that follows another: the arrow keys move only
+        // between the options.
+        const bool continuesOptions =
+            control.kind == ControlKind::Option && i > 0 && controls[i - 1].kind == ControlKind::Option;
+        const DWORD group = continuesOptions ? 0 : WS_GROUP;
+        const HWND hwnd = CreateWindowExW(windows.exStyle, windows.className, Wide(InitialText(control)).c_str(),
+                                          WS_CHILD | WS_VISIBLE | group | windows.style, 0, 0, 0, 0, form,
+                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
+                                          instance, nullptr);
+        if (control.kind == ControlKind::Option || control.kind == ControlKind::CheckBox)
+            SendMessageW(hwnd, BM_SETCHECK, static_cast<WPARAM>(InitialState(control)), 0);
+    }
+    // Tab follows the order of the windows: put the focusable controls in the focus order.
+    const auto focus = FocusOrder();
+    for (std::size_t i = 1; i < focus.size(); ++i)
+        SetWindowPos(ControlOf(form, focus[i]), ControlOf(form, focus[i - 1]), 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// Places every control and sets every font for the DPI: positions and sizes from twips, font
+// heights from points.
+void LayOut(HWND form, UINT dpi) {
+    FormState& state = *StateOf(form);
+    state.DeleteFonts();
+    state.dpi = dpi;
+    for (std::size_t face = 0; face < state.fonts.size(); ++face)
+        state.fonts[face] = CreateFaceFont(static_cast<Face>(face), dpi);
+
+    const int perInch = static_cast<int>(dpi);
+    for (const Control& control : Form1Controls()) {
+        const HWND hwnd = ControlOf(form, control.name);
+        const TwipsRect twips = WindowTwips(control);
+        MoveWindow(hwnd, TwipsToPixels(twips.left, perInch), TwipsToPixels(twips.top, perInch),
+                   TwipsToPixels(twips.width, perInch), TwipsToPixels(twips.height, perInch), FALSE);
+        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(state.fonts[static_cast<std::size_t>(control.face)]),
+                     FALSE);
+    }
+    InvalidateRect(form, nullptr, TRUE);
+}
+
+void SetIcons(HWND form, UINT dpi) {
+    const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE));
+    const auto load = [&](int pixels) {
+        return static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, pixels, pixels, LR_DEFAULTCOLOR));
+    };
+    const int small = MulDiv(16, static_cast<int>(dpi), 96);
+    const HICON previousSmall = reinterpret_cast<HICON>(
+        SendMessageW(form, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(load(small))));
+    const HICON previousBig = reinterpret_cast<HICON>(
+        SendMessageW(form, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(load(2 * small))));
+    if (previousSmall) DestroyIcon(previousSmall);
+    if (previousBig) DestroyIcon(previousBig);
+}
+
+// The window as the calculate command sees it.
+class Win32Form : public SealantForm {
+public:
+    explicit Win32Form(HWND form) : form_(form) {}
+
+    std::string Text(const std::string& control) const override {
+        const HWND hwnd = ControlOf(form_, control);
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+        return Utf8(text);
+    }
+    void SetText(const std::string& control, const std::string& text) override {
+        SetWindowTextW(ControlOf(form_, control), Wide(text).c_str());
+    }
+    bool Selected(const std::string& control) const override {
+        return SendMessageW(ControlOf(form_, control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    // BST_UNCHECKED, BST_CHECKED and BST_INDETERMINATE are the tick states 0, 1 and 2.
+    int TickState(const std::string& control) const override {
+        return static_cast<int>(SendMessageW(ControlOf(form_, control), BM_GETCHECK, 0, 0));
+    }
+    bool Active(const std::string& control) const override { return IsWindowEnabled(ControlOf(form_, control)); }
+    void SetActive(const std::string& control, bool active) override {
+        EnableWindow(ControlOf(form_, control), active);
+    }
+    void ShowMessage(const Message& message) override { ShowMessageBox(form_, message); }
+
+private:
+    HWND form_;
+};
+
+void OnCommand(HWND form, int id, int notification, HWND control) {
+    const auto controls = Form1Controls();
+    const int index = id - kFirstControlId;
+    if (index < 0 || index >= static_cast<int>(controls.size()) || notification != BN_CLICKED) return;
+    switch (controls[static_cast<std::size_t>(index)].kind) {
+    case ControlKind::Button: {
+        Win32Form bound(form);
+        CalculateCommand(bound);
+        break;
+    }
+    case ControlKind::CheckBox: {
+        // As a two-state box: greyed or not ticked becomes ticked, ticked becomes not ticked.
+        const bool ticked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        SendMessageW(control, BM_SETCHECK, ticked ? BST_UNCHECKED : BST_CHECKED, 0);
+        break;
+    }
+    default: break;
+    }
+}
+
+LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCCREATE: SetWindowLongPtrW(form, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new FormState)); break;
+    case WM_CREATE: {
+        CreateControls(form, reinterpret_cast<CREATESTRUCTW*>(lParam)->hInstance);
+        const UINT dpi = DpiOf(form);
+        LayOut(form, dpi);
+        SetIcons(form, dpi);
+        PlaceWindow(form, dpi, nullptr);
+        return 0;
+    }
+    case WM_DPICHANGED: {
+        const UINT dpi = HIWORD(wParam);
+        LayOut(form, dpi);
+        SetIcons(form, dpi);
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        const POINT topLeft{suggested->left, suggested->top};
+        PlaceWindow(form, dpi, &topLeft);
+        return 0;
+    }
+    case WM_COMMAND:
+        OnCommand(form, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        return 0;
+    // A window that is not a dialog keeps its focused control itself across deactivation.
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            StateOf(form)->focus = GetFocus();
+        } else if (const HWND focus = StateOf(form)->focus; focus && IsChild(form, focus)) {
+            SetFocus(focus);
+            return 0;
+        }
+        break;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_NCDESTROY:
+        delete StateOf(form);
+        SetWindowLongPtrW(form, GWLP_USERDATA, 0);
+        break;
+    default: break;
+    }
+    return DefWindowProcW(form, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND CreateForm1(HINSTANCE instance, int show) {
+    const INITCOMMONCONTROLSEX common{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&common);
+
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = Form1Procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, L"IDI_ICON1");
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kClassName;
+    if (!GetClassInfoExW(instance, kClassName, &windowClass) && !RegisterClassExW(&windowClass)) return nullptr;
+
+    const HWND form = CreateWindowExW(kExStyle, kClassName, L"Vardelin", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+    if (!form) return nullptr;
+    ShowWindow(form, show);
+    UpdateWindow(form);
+    SetFocus(ControlOf(form, FocusOrder().front()));
+    return form;
+}
+
+HWND ControlOf(HWND form, std::string_view name) {
+    const int index = IndexOf(name);
+    return index < 0 ? nullptr : GetDlgItem(form, kFirstControlId + index);
+}
+
+int RunForm1(HWND form) {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageW(form, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}

@@ -1,0 +1,460 @@
+// The Windows window driven as a Windows GUI test drives one: through window messages to controls
+// found by their names, with the boxes answered from a hook when Windows activates them.
+
+#include "win32/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "win32/wide_text.h"
+
+namespace {
+
+std::string TextOf(HWND hwnd) {
+    wchar_t text[512] = {};
+    GetWindowTextW(hwnd, text, 512);
+    return Utf8(text);
+}
+
+std::string ClassOf(HWND hwnd) {
+    wchar_t name[64] = {};
+    GetClassNameW(hwnd, name, 64);
+    return Utf8(name);
+}
+
+RECT RectInClient(HWND form, HWND hwnd) {
+    RECT rect;
+    GetWindowRect(hwnd, &rect);
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+LOGFONTW FontOf(HWND hwnd) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+}
+
+LONG StyleOf(HWND hwnd) { return GetWindowLongW(hwnd, GWL_STYLE); }
+
+void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// What a message box showed, and what the window showed beneath it while it was open.
+struct SeenBox {
+    bool shown = false;
+    std::string title, text;
+    std::string icon;  // "warning", "error" or what else was found
+    std::vector<std::string> buttons;
+    bool ownedByForm = false;
+    bool formDisabled = false;
+    std::string governingBeneath;
+};
+
+struct BoxWatch {
+    HHOOK hook = nullptr;
+    HWND form = nullptr;
+    SeenBox seen;
+} watch;
+
+BOOL CALLBACK ReadBoxChild(HWND child, LPARAM) {
+    const std::string className = ClassOf(child);
+    if (className == "Button") {
+        watch.seen.buttons.push_back(TextOf(child));
+    } else if (className == "Static" && (StyleOf(child) & SS_TYPEMASK) == SS_ICON) {
+        const HICON icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+        watch.seen.icon = icon == LoadIconW(nullptr, IDI_WARNING) ? "warning"
+                          : icon == LoadIconW(nullptr, IDI_ERROR) ? "error"
+                                                                   : "other";
+    } else if (className == "Static" && !TextOf(child).empty()) {
+        watch.seen.text = TextOf(child);
+    }
+    return TRUE;
+}
+
+// Reads the box when Windows activates it, then presses its button as a user would.
+LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
+    const HWND box = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_ACTIVATE && ClassOf(box) == "#32770" && !watch.seen.shown) {
+        watch.seen.shown = true;
+        watch.seen.title = TextOf(box);
+        EnumChildWindows(box, ReadBoxChild, 0);
+        watch.seen.ownedByForm = GetWindow(box, GW_OWNER) == watch.form;
+        watch.seen.formDisabled = !IsWindowEnabled(watch.form);
+        watch.seen.governingBeneath = TextOf(ControlOf(watch.form, "Label27"));
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+    }
+    return CallNextHookEx(watch.hook, code, wParam, lParam);
+}
+
+class Form1Window : public testing::Test {
+protected:
+    void SetUp() override {
+        form = CreateForm1(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
+        ASSERT_NE(form, nullptr);
+        Pump();
+    }
+    void TearDown() override {
+        DestroyWindow(form);
+        Pump();
+    }
+
+    HWND Named(const std::string& name) const { return ControlOf(form, name); }
+    std::string Text(const std::string& name) const { return TextOf(Named(name)); }
+    void Type(const std::string& name, const std::string& text) {
+        SendMessageW(Named(name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+    }
+    LRESULT Check(const std::string& name) const { return SendMessageW(Named(name), BM_GETCHECK, 0, 0); }
+
+    // Presses "计算" and answers the box it may open.
+    SeenBox ClickCalculate() {
+        watch = {};
+        watch.form = form;
+        watch.hook = SetWindowsHookExW(WH_CBT, AnswerBox, nullptr, GetCurrentThreadId());
+        SendMessageW(Named("Command1"), BM_CLICK, 0, 0);
+        UnhookWindowsHookEx(watch.hook);
+        Pump();
+        return watch.seen;
+    }
+
+    std::vector<std::string> Thicknesses() const {
+        std::vector<std::string> texts;
+        for (int i = 0; i < 5; ++i) texts.push_back(Text("Label23(" + std::to_string(i) + ")"));
+        return texts;
+    }
+    std::vector<bool> Active() const {
+        std::vector<bool> flags;
+        for (int i = 0; i < 5; ++i) flags.push_back(IsWindowEnabled(Named("Label23(" + std::to_string(i) + ")")));
+        return flags;
+    }
+
+    HWND form = nullptr;
+};
+
+struct Place {
+    const char* name;
+    const char* className;
+    LONG style;  // bits that must be set
+    const char* caption;
+    RECT pixels;  // in the window's client area at 96 DPI
+};
+
+// A result's single-line border: the edit takes WS_BORDER from its style and draws the line itself.
+const LONG kResult = ES_READONLY | ES_AUTOHSCROLL;
+const LONG kTextBox = ES_AUTOHSCROLL | WS_TABSTOP;
+const LONG kLabel = SS_LEFT;
+
+// Twips over 15; the children of Frame1 (24, 16) and Frame2 (256, 24) offset by their frame.
+const Place kPlaces[] = {
+    {"Frame1", "Button", BS_GROUPBOX, "基本信息", {24, 16, 233, 161}},
+    {"Label1", "Static", kLabel, "风荷载设计值", {32, 40, 113, 57}},
+    {"Text1", "Edit", kTextBox, "2.5", {120, 40, 169, 58}},
+    {"Label2", "Static", kLabel, "KN/m2", {184, 40, 225, 57}},
+    {"Label3", "Static", kLabel, "玻璃短边La", {32, 72, 105, 97}},
+    {"Text2", "Edit", kTextBox, "1500", {120, 72, 169, 90}},
+    {"Label5", "Static", kLabel, "mm", {184, 72, 217, 89}},
+    {"Label4", "Static", kLabel, "玻璃长边Lb", {32, 104, 105, 129}},
+    {"Text3", "Edit", kTextBox, "2400", {120, 104, 169, 122}},
+    {"Label6", "Static", kLabel, "mm", {184, 104, 209, 121}},
+    {"Label12", "Static", kLabel, "自重Gk", {32, 136, 97, 153}},
+    {"Text4", "Edit", kTextBox, "0.4", {120, 136, 169, 154}},
+    {"Label13", "Static", kLabel, "KN/m2", {184, 136, 217, 153}},
+    {"Frame2", "Button", BS_GROUPBOX, "相关说明", {256, 24, 441, 145}},
+    {"Label21", "Static", kLabel, "本程序根据《玻璃幕墙工程技术规范》(JGJ102-2003)编制。", {264, 48, 433, 89}},
+    {"Label22", "Static", kLabel, "程序设计：Morvantis", {264, 88, 433, 105}},
+    {"Label40", "Static", kLabel, "QQ：12345678", {264, 104, 409, 121}},
+    {"Label41", "Static", kLabel, "www.example.com", {264, 120, 433, 137}},
+    {"Command1", "Button", BS_PUSHBUTTON | WS_TABSTOP, "计算", {256, 160, 337, 185}},
+    {"Label15", "Static", kLabel, "结构胶宽度:", {24, 184, 113, 201}},
+    {"Label7", "Static", kLabel, "1.在风荷载与地震作用下,结构胶宽度Cs：", {24, 216, 249, 241}},
+    {"Label8", "Edit", kResult, "", {256, 216, 329, 233}},
+    {"Label9", "Static", kLabel, "mm", {336, 216, 361, 233}},
+    {"Label10", "Static", kLabel, "2.在永久荷载作用下,结构胶粘接宽度Cs：", {24, 240, 249, 257}},
+    {"Label11", "Edit", kResult, "", {256, 240, 329, 257}},
+    {"Label14", "Static", kLabel, "mm", {336, 240, 361, 257}},
+    {"Label26", "Static", kLabel, "(横料承重时不考虑)", {352, 240, 465, 257}},
+    {"Label16", "Static", kLabel, "结构胶厚度:", {24, 272, 121, 289}},
+    {"Option1", "Button", BS_AUTORADIOBUTTON | WS_GROUP, "面板高度为La", {168, 272, 265, 289}},
+    {"Option2", "Button", BS_AUTORADIOBUTTON, "面板高度为Lb", {272, 272, 377, 289}},
+    {"Label20", "Static", kLabel, "本工程结构胶厚度ts为：", {32, 312, 169, 329}},
+    {"Label27", "Edit", kResult, "", {168, 312, 257, 329}},
+    {"Label28", "Static", kLabel, "mm", {264, 312, 289, 329}},
+    {"Label30", "Static", kLabel, "（ts不小于6mm，不大于12mm）", {280, 312, 449, 329}},
+    {"Label17", "Static", kLabel, "1.温度应力作用下，结构胶厚度ts：", {24, 344, 241, 369}},
+    {"Label18", "Edit", kResult, "", {336, 344, 409, 361}},
+    {"Label19", "Static", kLabel, "mm", {416, 344, 449, 361}},
+    {"Label25", "Static", kLabel, "2.地震作用下，根据楼层弹性层间位移角限值(结构类型)，结构胶厚度ts：", {24, 368, 441, 385}},
+    {"Check1(0)", "Button", BS_3STATE | WS_TABSTOP | WS_GROUP, "钢筋混凝土框架(1/550)", {24, 392, 321, 409}},
+    {"Label23(0)", "Edit", kResult, "", {336, 392, 409, 409}},
+    {"Label24", "Static", kLabel, "mm", {416, 392, 449, 409}},
+    {"Check1(1)", "Button", BS_3STATE | WS_TABSTOP, "钢砼框架-剪力墙，框架-核心筒，板柱-剪力墙(1/800)", {24, 416, 337, 433}},
+    {"Label23(1)", "Edit", kResult, "", {336, 416, 409, 433}},
+    {"Label29", "Static", kLabel, "mm", {416, 416, 449, 433}},
+    {"Check1(2)", "Button", BS_3STATE | WS_TABSTOP, "钢砼筒中筒，剪力墙(1/1000)", {24, 440, 337, 457}},
+    {"Label23(2)", "Edit", kResult, "", {336, 440, 409, 457}},
+    {"Label33", "Static", kLabel, "mm", {416, 440, 449, 457}},
+    {"Check1(3)", "Button", BS_3STATE | WS_TABSTOP, "钢砼框支层(1/1000)", {24, 464, 337, 481}},
+    {"Label23(3)", "Edit", kResult, "", {336, 464, 409, 481}},
+    {"Label35", "Static", kLabel, "mm", {416, 464, 441, 481}},
+    {"Check1(4)", "Button", BS_3STATE | WS_TABSTOP, "多、高层钢结构(1/300)", {24, 488, 337, 505}},
+    {"Label23(4)", "Edit", kResult, "", {336, 488, 409, 505}},
+    {"Label39", "Static", kLabel, "mm", {416, 488, 449, 505}},
+};
+
+TEST_F(Form1Window, EveryControlStandsAtItsPlaceWithItsCaption) {
+    int children = 0;
+    EnumChildWindows(form, [](HWND, LPARAM count) { return ++*reinterpret_cast<int*>(count), TRUE; },
+                     reinterpret_cast<LPARAM>(&children));
+    EXPECT_EQ(children, static_cast<int>(std::size(kPlaces)));  // all children of the window itself
+
+    for (const Place& place : kPlaces) {
+        SCOPED_TRACE(place.name);
+        const HWND hwnd = Named(place.name);
+        ASSERT_NE(hwnd, nullptr);
+        EXPECT_EQ(GetParent(hwnd), form);
+        EXPECT_EQ(ClassOf(hwnd), place.className);
+        const LONG style = StyleOf(hwnd);
+        if (std::string(place.className) == "Button") {
+            EXPECT_EQ(style & BS_TYPEMASK, place.style & BS_TYPEMASK);
+        }
+        EXPECT_EQ(style & place.style, place.style);
+        const bool sunken = GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE;
+        EXPECT_EQ(sunken, place.style == kTextBox) << "only text boxes have the sunken edge";
+        EXPECT_EQ(TextOf(hwnd), place.caption);
+        const RECT rect = RectInClient(form, hwnd);
+        EXPECT_EQ(rect.left, place.pixels.left);
+        EXPECT_EQ(rect.top, place.pixels.top);
+        EXPECT_EQ(rect.right, place.pixels.right);
+        EXPECT_EQ(rect.bottom, place.pixels.bottom);
+    }
+}
+
+TEST_F(Form1Window, WindowCaptionIconSizeAndFonts) {
+    EXPECT_EQ(TextOf(form), "Vardelin");
+    RECT client;
+    GetClientRect(form, &client);
+    EXPECT_EQ(client.right, 466);
+    EXPECT_EQ(client.bottom, 521);
+    EXPECT_NE(SendMessageW(form, WM_GETICON, ICON_SMALL, 0), 0);
+    EXPECT_NE(SendMessageW(form, WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_EQ(StyleOf(form) & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
+
+    struct Expected {
+        const char* name;
+        LONG height;
+        LONG weight;
+        bool underline;
+    };
+    for (const Expected& e : {Expected{"Label15", -14, FW_BOLD, false}, Expected{"Label16", -14, FW_BOLD, false},
+                              Expected{"Label17", -12, FW_NORMAL, true}, Expected{"Label25", -12, FW_NORMAL, true},
+                              Expected{"Label1", -12, FW_NORMAL, false}, Expected{"Text1", -12, FW_NORMAL, false},
+                              Expected{"Check1(1)", -12, FW_NORMAL, false}}) {
+        SCOPED_TRACE(e.name);
+        const LOGFONTW font = FontOf(Named(e.name));
+        EXPECT_EQ(Utf8(font.lfFaceName), "宋体");
+        EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
+        EXPECT_EQ(font.lfHeight, e.height);
+        EXPECT_EQ(font.lfWeight, e.weight);
+        EXPECT_EQ(font.lfUnderline != 0, e.underline);
+    }
+}
+
+TEST_F(Form1Window, StartsInTheInitialStateWithTheFocusInText1) {
+    EXPECT_EQ(Check("Option1"), BST_UNCHECKED);
+    EXPECT_EQ(Check("Option2"), BST_CHECKED);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Check("Check1(" + std::to_string(i) + ")"), i == 1 ? BST_CHECKED : BST_UNCHECKED);
+    for (const char* result : {"Label8", "Label11", "Label18", "Label23(0)", "Label23(1)", "Label23(2)", "Label23(3)",
+                               "Label23(4)", "Label27"}) {
+        EXPECT_EQ(Text(result), "") << result;
+        EXPECT_TRUE(IsWindowEnabled(Named(result))) << result;
+    }
+    EXPECT_EQ(GetFocus(), Named("Text1"));
+
+    // The options are one group; a tick state of 2 shows greyed, and a click ticks it.
+    SendMessageW(Named("Option1"), BM_CLICK, 0, 0);
+    EXPECT_EQ(Check("Option1"), BST_CHECKED);
+    EXPECT_EQ(Check("Option2"), BST_UNCHECKED);
+    SendMessageW(Named("Check1(4)"), BM_SETCHECK, BST_INDETERMINATE, 0);
+    EXPECT_EQ(Check("Check1(4)"), BST_INDETERMINATE);
+    SendMessageW(Named("Check1(4)"), BM_CLICK, 0, 0);
+    EXPECT_EQ(Check("Check1(4)"), BST_CHECKED);
+    SendMessageW(Named("Check1(4)"), BM_CLICK, 0, 0);
+    EXPECT_EQ(Check("Check1(4)"), BST_UNCHECKED);
+}
+
+std::vector<std::string> TabChain(HWND form, HWND from, bool backwards, std::size_t steps) {
+    std::vector<std::string> names;
+    for (HWND hwnd = from; names.size() < steps;) {
+        hwnd = GetNextDlgTabItem(form, hwnd, backwards);
+        const int id = GetDlgCtrlID(hwnd);
+        std::string name;
+        for (const Place& place : kPlaces)
+            if (ControlOf(form, place.name) == hwnd) name = place.name;
+        names.push_back(name.empty() ? "id " + std::to_string(id) : name);
+    }
+    return names;
+}
+
+TEST_F(Form1Window, TabFollowsTheFocusOrderAndStopsOnceOnTheSelectedOption) {
+    const std::vector<std::string> forward = {"Text2",     "Text3",     "Command1",  "Text4",     "Option2",  "Check1(0)",
+                                              "Check1(1)", "Check1(2)", "Check1(4)", "Check1(3)", "Text1"};
+    EXPECT_EQ(TabChain(form, Named("Text1"), false, forward.size()), forward);
+    const std::vector<std::string> backward = {"Check1(3)", "Check1(4)", "Check1(2)", "Check1(1)", "Check1(0)", "Option2",
+                                               "Text4",     "Command1",  "Text3",     "Text2",     "Text1"};
+    EXPECT_EQ(TabChain(form, Named("Text1"), true, backward.size()), backward);
+
+    SendMessageW(Named("Option1"), BM_CLICK, 0, 0);
+    EXPECT_EQ(TabChain(form, Named("Text4"), false, 2), (std::vector<std::string>{"Option1", "Check1(0)"}));
+
+    // Tab itself, as the message loop hands it to the window's dialog keys.
+    SetFocus(Named("Text3"));
+    MSG tab{Named("Text3"), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_TRUE(IsDialogMessageW(form, &tab));
+    EXPECT_EQ(GetFocus(), Named("Command1"));
+}
+
+TEST_F(Form1Window, EnterInATextBoxDoesNotCalculate) {
+    for (const char* box : {"Text1", "Text4"}) {
+        SetFocus(Named(box));
+        MSG enter{Named(box), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+        IsDialogMessageW(form, &enter);
+        MSG character{Named(box), WM_CHAR, L'\r', 0, 0, {}};
+        IsDialogMessageW(form, &character);
+        Pump();
+    }
+    EXPECT_EQ(Text("Label8"), "");
+    EXPECT_EQ(Text("Label27"), "");
+    EXPECT_EQ(StyleOf(Named("Command1")) & BS_TYPEMASK, BS_PUSHBUTTON);
+}
+
+struct CalculationCase {
+    const char* name;
+    const char* Text3;
+    bool Option1;
+    std::vector<bool> ticks;
+    const char* Label8;
+    const char* Label11;
+    const char* Label18;
+    std::vector<std::string> Label23;
+    const char* Label27;
+    bool warning;
+};
+
+class Form1Calculates : public Form1Window, public testing::WithParamInterface<CalculationCase> {};
+
+TEST_P(Form1Calculates, ShowsEveryResultGreysAndWarns) {
+    const CalculationCase& c = GetParam();
+    Type("Text3", c.Text3);
+    if (c.Option1) SendMessageW(Named("Option1"), BM_CLICK, 0, 0);
+    for (int i = 0; i < 5; ++i)
+        SendMessageW(Named("Check1(" + std::to_string(i) + ")"), BM_SETCHECK, c.ticks[i] ? BST_CHECKED : BST_UNCHECKED, 0);
+
+    const SeenBox box = ClickCalculate();
+
+    EXPECT_EQ(Text("Label8"), c.Label8);
+    EXPECT_EQ(Text("Label11"), c.Label11);
+    EXPECT_EQ(Text("Label18"), c.Label18);
+    EXPECT_EQ(Thicknesses(), c.Label23);
+    EXPECT_EQ(Active(), c.ticks);
+    EXPECT_EQ(Text("Label27"), c.Label27);
+
+    EXPECT_EQ(box.shown, c.warning);
+    if (c.warning) {
+        EXPECT_EQ(box.title, "注意");
+        EXPECT_EQ(box.text, "硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！");
+        EXPECT_EQ(box.icon, "warning");
+        EXPECT_EQ(box.buttons, std::vector<std::string>{"确定"});
+        EXPECT_TRUE(box.ownedByForm);
+        EXPECT_TRUE(box.formDisabled);  // modal to the window
+        EXPECT_EQ(box.governingBeneath, c.Label27);  // the results were on screen under the box
+    }
+    EXPECT_TRUE(IsWindowEnabled(form));
+}
+
+const std::vector<std::string> kInitialThicknesses = {"7.972", "5.481", "4.385", "4.385", "14.616"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form1Calculates,
+    testing::Values(
+        CalculationCase{"InitialValues", "2400", false, {false, true, false, false, false}, "9.375", "18.462", "5.029",
+                        kInitialThicknesses, "6.000", false},
+        CalculationCase{"AllTypesHeightLa", "2400", true, {true, true, true, true, true}, "9.375", "18.462", "3.143",
+                        {"4.983", "3.426", "2.740", "2.740", "9.135"}, " 9.135", false},
+        CalculationCase{"OnlySteel", "2400", false, {false, false, false, false, true}, "9.375", "18.462", "5.029",
+                        kInitialThicknesses, " 14.616", true},
+        CalculationCase{"NoType", "2400", false, {false, false, false, false, false}, "9.375", "18.462", "5.029",
+                        kInitialThicknesses, "6.000", false},
+        CalculationCase{"Lb4000OnlySteel", "4000", false, {false, false, false, false, true}, "9.375", "21.818",
+                        "8.382", {"13.287", "9.135", "7.308", "7.308", "24.359"}, " 24.359", true}),
+    [](const testing::TestParamInfo<CalculationCase>& info) { return info.param.name; });
+
+TEST_F(Form1Window, FaultShowsWhatWasComputedThenReportsAndTheNextCalculationWorks) {
+    ClickCalculate();
+    const std::vector<std::string> thicknesses = Thicknesses();
+
+    Type("Text2", "");
+    Type("Text3", "");
+    SendMessageW(Named("Check1(0)"), BM_SETCHECK, BST_CHECKED, 0);
+    const SeenBox box = ClickCalculate();
+
+    EXPECT_EQ(Text("Label8"), "7");
+    EXPECT_EQ(Text("Label11"), "18.462");
+    EXPECT_EQ(Text("Label18"), "5.029");
+    EXPECT_EQ(Thicknesses(), thicknesses);
+    EXPECT_EQ(Active(), (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_EQ(Text("Label27"), "6.000");
+
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.title, "错误");
+    EXPECT_EQ(box.icon, "error");
+    EXPECT_NE(box.text.find("溢出"), std::string::npos) << box.text;
+    EXPECT_EQ(box.buttons, std::vector<std::string>{"确定"});
+    EXPECT_TRUE(box.ownedByForm);
+    EXPECT_TRUE(box.formDisabled);
+
+    Type("Text2", "1500");
+    Type("Text3", "2400");
+    EXPECT_FALSE(ClickCalculate().shown);
+    EXPECT_EQ(Text("Label8"), "9.375");
+    EXPECT_EQ(Active(), (std::vector<bool>{true, true, false, false, false}));
+}
+
+TEST_F(Form1Window, LaysOutAgainWhenTheDpiChanges) {
+    struct AtDpi {
+        UINT dpi;
+        LONG clientWidth, clientHeight;
+        RECT Text4, Label27, Check1_1;
+        LONG songHeight, boldHeight;
+    };
+    for (const AtDpi& at : {AtDpi{192, 932, 1042, {240, 272, 338, 308}, {336, 624, 514, 658}, {48, 832, 674, 866}, -24, -28},
+                            AtDpi{144, 699, 782, {180, 204, 254, 231}, {252, 468, 386, 494}, {36, 624, 506, 650}, -18, -21},
+                            AtDpi{96, 466, 521, {120, 136, 169, 154}, {168, 312, 257, 329}, {24, 416, 337, 433}, -12, -14}}) {
+        SCOPED_TRACE(at.dpi);
+        RECT window;
+        GetWindowRect(form, &window);
+        SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(at.dpi, at.dpi), reinterpret_cast<LPARAM>(&window));
+        RECT client;
+        GetClientRect(form, &client);
+        EXPECT_EQ(client.right, at.clientWidth);
+        EXPECT_EQ(client.bottom, at.clientHeight);
+        for (const auto& [name, expected] : {std::pair{"Text4", at.Text4}, std::pair{"Label27", at.Label27},
+                                             std::pair{"Check1(1)", at.Check1_1}}) {
+            const RECT rect = RectInClient(form, Named(name));
+            EXPECT_EQ(rect.left, expected.left) << name;
+            EXPECT_EQ(rect.top, expected.top) << name;
+            EXPECT_EQ(rect.right, expected.right) << name;
+            EXPECT_EQ(rect.bottom, expected.bottom) << name;
+        }
+        EXPECT_EQ(FontOf(Named("Text1")).lfHeight, at.songHeight);
+        EXPECT_EQ(FontOf(Named("Label15")).lfHeight, at.boldHeight);
+    }
+}
+
+}  // namespace
