@@ -1,6 +1,6 @@
 # The front door: each target installs missing Debian packages, then configures, builds and runs
 # with the CMake presets.
-.PHONY: run test deps
+.PHONY: run test windows run-windows deps
 
 deps:
 	@bash scripts/install-deps.sh
@@ -10,7 +10,20 @@ run: deps
 	cmake --build --preset default
 	./build/default/app/vardelin
 
-# The program's tests, then the core's tests under the sanitizers, then a bounded fuzzing run.
+# The Windows program, build/windows/app/vardelin.exe.
+windows: deps
+	cmake --preset windows
+	cmake --build --preset windows
+
+# The Windows program under Wine, on this machine's display.
+run-windows: windows
+	scripts/wine.sh build/windows/app/vardelin.exe
+
+# Tests under Wine need an X display: a virtual one, large enough for the window at 200 %.
+XVFB = xvfb-run -a -s "-screen 0 2560x2048x24 -dpi 96"
+
+# The program's tests, the core's tests under the sanitizers, a bounded fuzzing run, the core's
+# tests built with Clang, for 32-bit x86 and for ARM64, and the Windows program's tests under Wine.
 test: deps
 	cmake --preset default
 	cmake --build --preset default
@@ -21,3 +34,9 @@ test: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	ctest --preset fuzz
+	set -e; for preset in clang i686 aarch64; do \
+	  cmake --preset $$preset; cmake --build --preset $$preset; ctest --preset $$preset; \
+	done
+	cmake --preset windows
+	cmake --build --preset windows
+	$(XVFB) ctest --preset windows
