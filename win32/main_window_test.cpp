@@ -457,4 +457,33 @@ TEST_F(Form1Window, LaysOutAgainWhenTheDpiChanges) {
     }
 }
 
+// The test carries the program's resources: its version and its manifest.
+TEST(ProgramResources, VersionOneAndPerMonitorDpiAware) {
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    DWORD ignored = 0;
+    std::vector<char> info(GetFileVersionInfoSizeW(path, &ignored));
+    ASSERT_FALSE(info.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(path, 0, static_cast<DWORD>(info.size()), info.data()));
+    for (const auto& [key, expected] : {std::pair{L"ProductName", "Vardelin"}, std::pair{L"ProductVersion", "1.00"},
+                                        std::pair{L"FileVersion", "1.00"}}) {
+        wchar_t* value = nullptr;
+        UINT length = 0;
+        const std::wstring query = std::wstring(L"\\StringFileInfo\\080404b0\\") + key;
+        ASSERT_TRUE(VerQueryValueW(info.data(), query.c_str(), reinterpret_cast<void**>(&value), &length));
+        EXPECT_EQ(Utf8(value), expected);
+    }
+
+    // Per-monitor aware from the manifest (Wine reports the V2 awareness as per-monitor, as Windows does).
+    using GetContext = DPI_AWARENESS_CONTEXT(WINAPI*)();
+    using AwarenessOf = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    const auto getContext = reinterpret_cast<GetContext>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "GetThreadDpiAwarenessContext")));
+    const auto awarenessOf = reinterpret_cast<AwarenessOf>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
+    ASSERT_TRUE(getContext && awarenessOf);
+    EXPECT_EQ(awarenessOf(getContext()), DPI_AWARENESS_PER_MONITOR_AWARE);
+}
+
 }  // namespace
