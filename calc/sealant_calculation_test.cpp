@@ -136,10 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
         CalculationCase{"WidthAnX87UnitWouldRoundTwice",
                         {.Text1 = "1.5771004533560322", .Text2 = "2559"},
                         {"10.090", "24.770", "5.029", kInitialThicknesses, "6.000", false}},
-        CalculationCase{
-            "BondingWidthAnX87UnitWouldRoundTwice",
-            {.Text1 = "3.087", .Text2 = "3900", .Text3 = "5100", .Text4 = "0.3549185441031508"},
-            {"30.098", "39.218", "10.687", {"16.941", "11.647", "9.317", "9.317", "31.058"}, " 11.647", false}},
+        CalculationCase{"BondingWidthAnX87UnitWouldRoundTwice",
+                        {.Text1 = "3.087", .Text2 = "3900", .Text3 = "5100", .Text4 = "0.3549185441031508"},
+                        {"30.098",
+                         "39.218",
+                         "10.687",
+                         {"16.941", "11.647", "9.317", "9.317", "31.058"},
+                         " 11.647",
+                         false}},
         CalculationCase{"JunkInputsReadAsTheirPrefix",
                         {.Text1 = "2.5kN", .Text2 = " 1 500 mm", .Text3 = "2400\r\n", .Text4 = "0.4abc"},
                         {"9.375", "18.462", "5.029", kInitialThicknesses, "6.000", false}}),
@@ -274,7 +278,8 @@ TEST(CalculateSealant, ResultsDoNotDependOnTheLocale) {
         std::locale::global(std::locale(name));
     } catch (const std::runtime_error&) {
         // MinGW's C++ library knows only the "C" locale.
-        std::cout << "[   NOTE   ] not tested, the C++ global locale: this C++ library has no locale \"" << name << "\"\n";
+        std::cout << "[   NOTE   ] not tested, the C++ global locale: this C++ library has no locale \""
+                  << name << "\"\n";
     }
 
     SealantSheet sheet;

@@ -37,7 +37,8 @@ Message ThicknessWarning() {
 }
 
 Message FaultReport(const ArithmeticFault& fault) {
-    return {Message::Icon::Error, "错误", std::string("计算出错：") + FaultName(fault.kind()) + "。\n请检查输入的数值。"};
+    return {Message::Icon::Error, "错误",
+            std::string("计算出错：") + FaultName(fault.kind()) + "。\n请检查输入的数值。"};
 }
 
 }  // namespace

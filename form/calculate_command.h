@@ -33,4 +33,3 @@ public:
 };
 
 void CalculateCommand(SealantForm& form);
-

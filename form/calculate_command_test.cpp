@@ -88,7 +88,8 @@ class CalculateCommandFaults : public testing::TestWithParam<FaultCase> {};
 TEST_P(CalculateCommandFaults, ShowWhatWasComputedThenReport) {
     const FaultCase& c = GetParam();
     FakeForm form;
-    for (const char* result : {"Label8", "Label11", "Label18", "Label23(2)", "Label27"}) form.texts[result] = "old";
+    for (const char* result : {"Label8", "Label11", "Label18", "Label23(2)", "Label27"})
+        form.texts[result] = "old";
     form.active["Label23(2)"] = true;
     form.texts["Text2"] = c.Text2;
     form.texts["Text3"] = c.Text3;
@@ -96,7 +97,8 @@ TEST_P(CalculateCommandFaults, ShowWhatWasComputedThenReport) {
     CalculateCommand(form);
 
     EXPECT_EQ(form.texts["Label8"], c.Label8);
-    for (const char* result : {"Label11", "Label18", "Label23(2)", "Label27"}) EXPECT_EQ(form.texts[result], "old");
+    for (const char* result : {"Label11", "Label18", "Label23(2)", "Label27"})
+        EXPECT_EQ(form.texts[result], "old");
     EXPECT_TRUE(form.active["Label23(2)"]);
     ASSERT_EQ(form.messages.size(), 1u);
     EXPECT_EQ(form.messages[0].message.icon, Message::Icon::Error);

@@ -133,7 +133,8 @@ std::string IndexedName(std::string_view array, int index) {
 std::string DescriptionOf(std::string_view control) {
     for (const Described& described : kDescriptions)
         if (control == described.control)
-            return std::string(FindControl(described.caption)->caption) + ' ' + FindControl(described.unit)->caption;
+            return std::string(FindControl(described.caption)->caption) + ' ' +
+                   FindControl(described.unit)->caption;
     return {};
 }
 

@@ -3,7 +3,8 @@
 #include "form_table.h"
 
 std::array<Bound<std::string>, 4> InputTexts(SealantSheet& sheet) {
-    return {{{"Text1", &sheet.Text1}, {"Text2", &sheet.Text2}, {"Text3", &sheet.Text3}, {"Text4", &sheet.Text4}}};
+    return {
+        {{"Text1", &sheet.Text1}, {"Text2", &sheet.Text2}, {"Text3", &sheet.Text3}, {"Text4", &sheet.Text4}}};
 }
 
 std::array<Bound<bool>, 2> Options(SealantSheet& sheet) {
@@ -17,8 +18,8 @@ std::array<Bound<int>, 5> TickStates(SealantSheet& sheet) {
 }
 
 std::array<Bound<std::string>, 9> ResultTexts(SealantSheet& sheet) {
-    std::array<Bound<std::string>, 9> bound = {{{"Label8", &sheet.Label8}, {"Label11", &sheet.Label11},
-                                                {"Label18", &sheet.Label18}}};
+    std::array<Bound<std::string>, 9> bound = {
+        {{"Label8", &sheet.Label8}, {"Label11", &sheet.Label11}, {"Label18", &sheet.Label18}}};
     for (int i = 0; i < 5; ++i) bound[3 + i] = {IndexedName("Label23", i), &sheet.Label23[i]};
     bound[8] = {"Label27", &sheet.Label27};
     return bound;

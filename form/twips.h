@@ -5,4 +5,6 @@
 
 constexpr int kTwipsPerInch = 1440;
 
-constexpr int TwipsToPixels(int twips, int dpi = 96) { return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch; }
+constexpr int TwipsToPixels(int twips, int dpi = 96) {
+    return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch;
+}

@@ -145,7 +145,9 @@ int Form1::TickState(const std::string& control) const {
     return ::TickState(findChild<QCheckBox*>(Named(control)));
 }
 
-bool Form1::Active(const std::string& control) const { return findChild<QWidget*>(Named(control))->isEnabled(); }
+bool Form1::Active(const std::string& control) const {
+    return findChild<QWidget*>(Named(control))->isEnabled();
+}
 
 void Form1::SetActive(const std::string& control, bool active) {
     findChild<QWidget*>(Named(control))->setEnabled(active);

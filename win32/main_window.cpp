@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "form/calculate_command.h"
 #include "form/form_table.h"
@@ -25,7 +26,8 @@ using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT
 
 template <typename Function>
 Function User32Function(const char* name) {
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
 }
 
 UINT DpiOf(HWND window) {
@@ -59,7 +61,8 @@ void PlaceWindow(HWND form, UINT dpi, const POINT* topLeft) {
     GetClientRect(form, &client);
     if (client.right != width || client.bottom != height)
         SetWindowPos(form, nullptr, 0, 0, window.right - window.left + width - client.right,
-                     window.bottom - window.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                     window.bottom - window.top + height - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // What the window keeps beside its controls: the fonts of the DPI it is laid out for, and the
@@ -84,8 +87,8 @@ HFONT CreateFaceFont(Face face, UINT dpi) {
     const FontSpec spec = FontOf(face);
     const int height = -static_cast<int>(std::lround(spec.points * dpi / 72.0));
     return CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, spec.underline, FALSE,
-                       static_cast<BYTE>(spec.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, Wide(spec.family).c_str());
+                       static_cast<BYTE>(spec.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(spec.family).c_str());
 }
 
 // The class, style and extended style of each kind of control.
@@ -111,13 +114,6 @@ WindowsControl WindowsControlOf(const Control& control) {
     return {L"STATIC", 0, 0};
 }
 
-int IndexOf(std::string_view name) {
-    const auto controls = Form1Controls();
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (name == controls[i].name) return static_cast<int>(i);
-    return -1;
-}
-
 void CreateControls(HWND form, HINSTANCE instance) {
     const auto controls = Form1Controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -128,10 +124,10 @@ void CreateControls(HWND form, HINSTANCE instance) {
         const bool continuesOptions =
             control.kind == ControlKind::Option && i > 0 && controls[i - 1].kind == ControlKind::Option;
         const DWORD group = continuesOptions ? 0 : WS_GROUP;
-        const HWND hwnd = CreateWindowExW(windows.exStyle, windows.className, Wide(InitialText(control)).c_str(),
-                                          WS_CHILD | WS_VISIBLE | group | windows.style, 0, 0, 0, 0, form,
-                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
-                                          instance, nullptr);
+        const HWND hwnd = CreateWindowExW(
+            windows.exStyle, windows.className, Wide(InitialText(control)).c_str(),
+            WS_CHILD | WS_VISIBLE | group | windows.style, 0, 0, 0, 0, form,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), instance, nullptr);
         if (control.kind == ControlKind::Option || control.kind == ControlKind::CheckBox)
             SendMessageW(hwnd, BM_SETCHECK, static_cast<WPARAM>(InitialState(control)), 0);
     }
@@ -157,24 +153,24 @@ void LayOut(HWND form, UINT dpi) {
         const TwipsRect twips = WindowTwips(control);
         MoveWindow(hwnd, TwipsToPixels(twips.left, perInch), TwipsToPixels(twips.top, perInch),
                    TwipsToPixels(twips.width, perInch), TwipsToPixels(twips.height, perInch), FALSE);
-        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(state.fonts[static_cast<std::size_t>(control.face)]),
-                     FALSE);
+        SendMessageW(hwnd, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(state.fonts[static_cast<std::size_t>(control.face)]), FALSE);
     }
     InvalidateRect(form, nullptr, TRUE);
 }
 
+// The title bar's and the task switcher's icons at the sizes for the DPI; without a DPI the
+// window's own icons are only released.
 void SetIcons(HWND form, UINT dpi) {
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE));
-    const auto load = [&](int pixels) {
-        return static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, pixels, pixels, LR_DEFAULTCOLOR));
-    };
     const int small = MulDiv(16, static_cast<int>(dpi), 96);
-    const HICON previousSmall = reinterpret_cast<HICON>(
-        SendMessageW(form, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(load(small))));
-    const HICON previousBig = reinterpret_cast<HICON>(
-        SendMessageW(form, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(load(2 * small))));
-    if (previousSmall) DestroyIcon(previousSmall);
-    if (previousBig) DestroyIcon(previousBig);
+    for (const auto& [which, pixels] : {std::pair{ICON_SMALL, small}, std::pair{ICON_BIG, 2 * small}}) {
+        const HANDLE icon =
+            dpi ? LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, pixels, pixels, LR_DEFAULTCOLOR) : nullptr;
+        const auto previous = reinterpret_cast<HICON>(
+            SendMessageW(form, WM_SETICON, static_cast<WPARAM>(which), reinterpret_cast<LPARAM>(icon)));
+        if (previous) DestroyIcon(previous);
+    }
 }
 
 // The window as the calculate command sees it.
@@ -185,7 +181,8 @@ public:
     std::string Text(const std::string& control) const override {
         const HWND hwnd = ControlOf(form_, control);
         std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+        text.resize(
+            static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
         return Utf8(text);
     }
     void SetText(const std::string& control, const std::string& text) override {
@@ -198,7 +195,9 @@ public:
     int TickState(const std::string& control) const override {
         return static_cast<int>(SendMessageW(ControlOf(form_, control), BM_GETCHECK, 0, 0));
     }
-    bool Active(const std::string& control) const override { return IsWindowEnabled(ControlOf(form_, control)); }
+    bool Active(const std::string& control) const override {
+        return IsWindowEnabled(ControlOf(form_, control));
+    }
     void SetActive(const std::string& control, bool active) override {
         EnableWindow(ControlOf(form_, control), active);
     }
@@ -230,7 +229,9 @@ void OnCommand(HWND form, int id, int notification, HWND control) {
 
 LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCCREATE: SetWindowLongPtrW(form, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new FormState)); break;
+    case WM_NCCREATE:
+        SetWindowLongPtrW(form, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new FormState));
+        break;
     case WM_CREATE: {
         CreateControls(form, reinterpret_cast<CREATESTRUCTW*>(lParam)->hInstance);
         const UINT dpi = DpiOf(form);
@@ -260,7 +261,10 @@ LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM l
             return 0;
         }
         break;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_DESTROY:
+        SetIcons(form, 0);
+        PostQuitMessage(0);
+        return 0;
     case WM_NCDESTROY:
         delete StateOf(form);
         SetWindowLongPtrW(form, GWLP_USERDATA, 0);
@@ -284,7 +288,8 @@ HWND CreateForm1(HINSTANCE instance, int show) {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kClassName;
-    if (!GetClassInfoExW(instance, kClassName, &windowClass) && !RegisterClassExW(&windowClass)) return nullptr;
+    if (!GetClassInfoExW(instance, kClassName, &windowClass) && !RegisterClassExW(&windowClass))
+        return nullptr;
 
     const HWND form = CreateWindowExW(kExStyle, kClassName, L"Vardelin", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                       CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
@@ -296,8 +301,9 @@ HWND CreateForm1(HINSTANCE instance, int show) {
 }
 
 HWND ControlOf(HWND form, std::string_view name) {
-    const int index = IndexOf(name);
-    return index < 0 ? nullptr : GetDlgItem(form, kFirstControlId + index);
+    const Control* control = FindControl(name);
+    if (!control) return nullptr;
+    return GetDlgItem(form, kFirstControlId + static_cast<int>(control - Form1Controls().data()));
 }
 
 int RunForm1(HWND form) {

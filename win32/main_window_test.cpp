@@ -72,7 +72,7 @@ BOOL CALLBACK ReadBoxChild(HWND child, LPARAM) {
         const HICON icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
         watch.seen.icon = icon == LoadIconW(nullptr, IDI_WARNING) ? "warning"
                           : icon == LoadIconW(nullptr, IDI_ERROR) ? "error"
-                                                                   : "other";
+                                                                  : "other";
     } else if (className == "Static" && !TextOf(child).empty()) {
         watch.seen.text = TextOf(child);
     }
@@ -89,7 +89,8 @@ LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
         watch.seen.ownedByForm = GetWindow(box, GW_OWNER) == watch.form;
         watch.seen.formDisabled = !IsWindowEnabled(watch.form);
         watch.seen.governingBeneath = TextOf(ControlOf(watch.form, "Label27"));
-        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
     }
     return CallNextHookEx(watch.hook, code, wParam, lParam);
 }
@@ -131,7 +132,8 @@ protected:
     }
     std::vector<bool> Active() const {
         std::vector<bool> flags;
-        for (int i = 0; i < 5; ++i) flags.push_back(IsWindowEnabled(Named("Label23(" + std::to_string(i) + ")")));
+        for (int i = 0; i < 5; ++i)
+            flags.push_back(IsWindowEnabled(Named("Label23(" + std::to_string(i) + ")")));
         return flags;
     }
 
@@ -152,6 +154,7 @@ const LONG kTextBox = ES_AUTOHSCROLL | WS_TABSTOP;
 const LONG kLabel = SS_LEFT;
 
 // Twips over 15; the children of Frame1 (24, 16) and Frame2 (256, 24) offset by their frame.
+// clang-format off
 const Place kPlaces[] = {
     {"Frame1", "Button", BS_GROUPBOX, "基本信息", {24, 16, 233, 161}},
     {"Label1", "Static", kLabel, "风荷载设计值", {32, 40, 113, 57}},
@@ -207,11 +210,13 @@ const Place kPlaces[] = {
     {"Label23(4)", "Edit", kResult, "", {336, 488, 409, 505}},
     {"Label39", "Static", kLabel, "mm", {416, 488, 449, 505}},
 };
+// clang-format on
 
 TEST_F(Form1Window, EveryControlStandsAtItsPlaceWithItsCaption) {
     int children = 0;
-    EnumChildWindows(form, [](HWND, LPARAM count) { return ++*reinterpret_cast<int*>(count), TRUE; },
-                     reinterpret_cast<LPARAM>(&children));
+    EnumChildWindows(
+        form, [](HWND, LPARAM count) { return ++*reinterpret_cast<int*>(count), TRUE; },
+        reinterpret_cast<LPARAM>(&children));
     EXPECT_EQ(children, static_cast<int>(std::size(kPlaces)));  // all children of the window itself
 
     for (const Place& place : kPlaces) {
@@ -252,10 +257,11 @@ TEST_F(Form1Window, WindowCaptionIconSizeAndFonts) {
         LONG weight;
         bool underline;
     };
-    for (const Expected& e : {Expected{"Label15", -14, FW_BOLD, false}, Expected{"Label16", -14, FW_BOLD, false},
-                              Expected{"Label17", -12, FW_NORMAL, true}, Expected{"Label25", -12, FW_NORMAL, true},
-                              Expected{"Label1", -12, FW_NORMAL, false}, Expected{"Text1", -12, FW_NORMAL, false},
-                              Expected{"Check1(1)", -12, FW_NORMAL, false}}) {
+    for (const Expected& e :
+         {Expected{"Label15", -14, FW_BOLD, false}, Expected{"Label16", -14, FW_BOLD, false},
+          Expected{"Label17", -12, FW_NORMAL, true}, Expected{"Label25", -12, FW_NORMAL, true},
+          Expected{"Label1", -12, FW_NORMAL, false}, Expected{"Text1", -12, FW_NORMAL, false},
+          Expected{"Check1(1)", -12, FW_NORMAL, false}}) {
         SCOPED_TRACE(e.name);
         const LOGFONTW font = FontOf(Named(e.name));
         EXPECT_EQ(Utf8(font.lfFaceName), "宋体");
@@ -269,9 +275,10 @@ TEST_F(Form1Window, WindowCaptionIconSizeAndFonts) {
 TEST_F(Form1Window, StartsInTheInitialStateWithTheFocusInText1) {
     EXPECT_EQ(Check("Option1"), BST_UNCHECKED);
     EXPECT_EQ(Check("Option2"), BST_CHECKED);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Check("Check1(" + std::to_string(i) + ")"), i == 1 ? BST_CHECKED : BST_UNCHECKED);
-    for (const char* result : {"Label8", "Label11", "Label18", "Label23(0)", "Label23(1)", "Label23(2)", "Label23(3)",
-                               "Label23(4)", "Label27"}) {
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Check("Check1(" + std::to_string(i) + ")"), i == 1 ? BST_CHECKED : BST_UNCHECKED);
+    for (const char* result : {"Label8", "Label11", "Label18", "Label23(0)", "Label23(1)", "Label23(2)",
+                               "Label23(3)", "Label23(4)", "Label27"}) {
         EXPECT_EQ(Text(result), "") << result;
         EXPECT_TRUE(IsWindowEnabled(Named(result))) << result;
     }
@@ -303,11 +310,13 @@ std::vector<std::string> TabChain(HWND form, HWND from, bool backwards, std::siz
 }
 
 TEST_F(Form1Window, TabFollowsTheFocusOrderAndStopsOnceOnTheSelectedOption) {
-    const std::vector<std::string> forward = {"Text2",     "Text3",     "Command1",  "Text4",     "Option2",  "Check1(0)",
-                                              "Check1(1)", "Check1(2)", "Check1(4)", "Check1(3)", "Text1"};
+    const std::vector<std::string> forward = {"Text2",     "Text3",     "Command1",  "Text4",
+                                              "Option2",   "Check1(0)", "Check1(1)", "Check1(2)",
+                                              "Check1(4)", "Check1(3)", "Text1"};
     EXPECT_EQ(TabChain(form, Named("Text1"), false, forward.size()), forward);
-    const std::vector<std::string> backward = {"Check1(3)", "Check1(4)", "Check1(2)", "Check1(1)", "Check1(0)", "Option2",
-                                               "Text4",     "Command1",  "Text3",     "Text2",     "Text1"};
+    const std::vector<std::string> backward = {"Check1(3)", "Check1(4)", "Check1(2)", "Check1(1)",
+                                               "Check1(0)", "Option2",   "Text4",     "Command1",
+                                               "Text3",     "Text2",     "Text1"};
     EXPECT_EQ(TabChain(form, Named("Text1"), true, backward.size()), backward);
 
     SendMessageW(Named("Option1"), BM_CLICK, 0, 0);
@@ -354,7 +363,8 @@ TEST_P(Form1Calculates, ShowsEveryResultGreysAndWarns) {
     Type("Text3", c.Text3);
     if (c.Option1) SendMessageW(Named("Option1"), BM_CLICK, 0, 0);
     for (int i = 0; i < 5; ++i)
-        SendMessageW(Named("Check1(" + std::to_string(i) + ")"), BM_SETCHECK, c.ticks[i] ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendMessageW(Named("Check1(" + std::to_string(i) + ")"), BM_SETCHECK,
+                     c.ticks[i] ? BST_CHECKED : BST_UNCHECKED, 0);
 
     const SeenBox box = ClickCalculate();
 
@@ -372,7 +382,7 @@ TEST_P(Form1Calculates, ShowsEveryResultGreysAndWarns) {
         EXPECT_EQ(box.icon, "warning");
         EXPECT_EQ(box.buttons, std::vector<std::string>{"确定"});
         EXPECT_TRUE(box.ownedByForm);
-        EXPECT_TRUE(box.formDisabled);  // modal to the window
+        EXPECT_TRUE(box.formDisabled);               // modal to the window
         EXPECT_EQ(box.governingBeneath, c.Label27);  // the results were on screen under the box
     }
     EXPECT_TRUE(IsWindowEnabled(form));
@@ -380,20 +390,58 @@ TEST_P(Form1Calculates, ShowsEveryResultGreysAndWarns) {
 
 const std::vector<std::string> kInitialThicknesses = {"7.972", "5.481", "4.385", "4.385", "14.616"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Form1Calculates,
-    testing::Values(
-        CalculationCase{"InitialValues", "2400", false, {false, true, false, false, false}, "9.375", "18.462", "5.029",
-                        kInitialThicknesses, "6.000", false},
-        CalculationCase{"AllTypesHeightLa", "2400", true, {true, true, true, true, true}, "9.375", "18.462", "3.143",
-                        {"4.983", "3.426", "2.740", "2.740", "9.135"}, " 9.135", false},
-        CalculationCase{"OnlySteel", "2400", false, {false, false, false, false, true}, "9.375", "18.462", "5.029",
-                        kInitialThicknesses, " 14.616", true},
-        CalculationCase{"NoType", "2400", false, {false, false, false, false, false}, "9.375", "18.462", "5.029",
-                        kInitialThicknesses, "6.000", false},
-        CalculationCase{"Lb4000OnlySteel", "4000", false, {false, false, false, false, true}, "9.375", "21.818",
-                        "8.382", {"13.287", "9.135", "7.308", "7.308", "24.359"}, " 24.359", true}),
-    [](const testing::TestParamInfo<CalculationCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, Form1Calculates,
+                         testing::Values(CalculationCase{"InitialValues",
+                                                         "2400",
+                                                         false,
+                                                         {false, true, false, false, false},
+                                                         "9.375",
+                                                         "18.462",
+                                                         "5.029",
+                                                         kInitialThicknesses,
+                                                         "6.000",
+                                                         false},
+                                         CalculationCase{"AllTypesHeightLa",
+                                                         "2400",
+                                                         true,
+                                                         {true, true, true, true, true},
+                                                         "9.375",
+                                                         "18.462",
+                                                         "3.143",
+                                                         {"4.983", "3.426", "2.740", "2.740", "9.135"},
+                                                         " 9.135",
+                                                         false},
+                                         CalculationCase{"OnlySteel",
+                                                         "2400",
+                                                         false,
+                                                         {false, false, false, false, true},
+                                                         "9.375",
+                                                         "18.462",
+                                                         "5.029",
+                                                         kInitialThicknesses,
+                                                         " 14.616",
+                                                         true},
+                                         CalculationCase{"NoType",
+                                                         "2400",
+                                                         false,
+                                                         {false, false, false, false, false},
+                                                         "9.375",
+                                                         "18.462",
+                                                         "5.029",
+                                                         kInitialThicknesses,
+                                                         "6.000",
+                                                         false},
+                                         CalculationCase{"Lb4000OnlySteel",
+                                                         "4000",
+                                                         false,
+                                                         {false, false, false, false, true},
+                                                         "9.375",
+                                                         "21.818",
+                                                         "8.382",
+                                                         {"13.287", "9.135", "7.308", "7.308", "24.359"},
+                                                         " 24.359",
+                                                         true}),
+                         [](const testing::TestParamInfo<CalculationCase>& info) { return info.param.name; });
 
 TEST_F(Form1Window, FaultShowsWhatWasComputedThenReportsAndTheNextCalculationWorks) {
     ClickCalculate();
@@ -433,9 +481,10 @@ TEST_F(Form1Window, LaysOutAgainWhenTheDpiChanges) {
         RECT Text4, Label27, Check1_1;
         LONG songHeight, boldHeight;
     };
-    for (const AtDpi& at : {AtDpi{192, 932, 1042, {240, 272, 338, 308}, {336, 624, 514, 658}, {48, 832, 674, 866}, -24, -28},
-                            AtDpi{144, 699, 782, {180, 204, 254, 231}, {252, 468, 386, 494}, {36, 624, 506, 650}, -18, -21},
-                            AtDpi{96, 466, 521, {120, 136, 169, 154}, {168, 312, 257, 329}, {24, 416, 337, 433}, -12, -14}}) {
+    for (const AtDpi& at :
+         {AtDpi{192, 932, 1042, {240, 272, 338, 308}, {336, 624, 514, 658}, {48, 832, 674, 866}, -24, -28},
+          AtDpi{144, 699, 782, {180, 204, 254, 231}, {252, 468, 386, 494}, {36, 624, 506, 650}, -18, -21},
+          AtDpi{96, 466, 521, {120, 136, 169, 154}, {168, 312, 257, 329}, {24, 416, 337, 433}, -12, -14}}) {
         SCOPED_TRACE(at.dpi);
         RECT window;
         GetWindowRect(form, &window);
@@ -465,8 +514,9 @@ TEST(ProgramResources, VersionOneAndPerMonitorDpiAware) {
     std::vector<char> info(GetFileVersionInfoSizeW(path, &ignored));
     ASSERT_FALSE(info.empty());
     ASSERT_TRUE(GetFileVersionInfoW(path, 0, static_cast<DWORD>(info.size()), info.data()));
-    for (const auto& [key, expected] : {std::pair{L"ProductName", "Vardelin"}, std::pair{L"ProductVersion", "1.00"},
-                                        std::pair{L"FileVersion", "1.00"}}) {
+    for (const auto& [key, expected] :
+         {std::pair{L"ProductName", "Vardelin"}, std::pair{L"ProductVersion", "1.00"},
+          std::pair{L"FileVersion", "1.00"}}) {
         wchar_t* value = nullptr;
         UINT length = 0;
         const std::wstring query = std::wstring(L"\\StringFileInfo\\080404b0\\") + key;
