@@ -84,9 +84,10 @@ QString Named(const std::string& control) { return QString::fromStdString(contro
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle("Vardelin");
+    // Every size drawn, so that title bars, docks and task switchers are sharp at any scale.
     QIcon icon;
-    icon.addFile(":/icons/vardelin-16.png", QSize(16, 16));
-    icon.addFile(":/icons/vardelin-32.png", QSize(32, 32));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/vardelin-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
     SubstituteSongFace();
     setFont(FontFor(Face::Default));

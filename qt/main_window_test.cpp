@@ -125,8 +125,7 @@ void MainWindowTest::windowItself() {
     QCOMPARE(form.windowTitle(), QString("Vardelin"));
     QCOMPARE(form.size(), QSize(466, 521));
     const QList<QSize> iconSizes = form.windowIcon().availableSizes();
-    QVERIFY(iconSizes.contains(QSize(16, 16)));
-    QVERIFY(iconSizes.contains(QSize(32, 32)));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) QVERIFY(iconSizes.contains(QSize(size, size)));
     QCOMPARE(form.font().pointSizeF(), 9.0);
     QVERIFY(!form.Command1->isDefault());
     QVERIFY(!form.Command1->autoDefault());

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Draws the program's icon, the edge of a glass pane bonded to its frame by a dark sealant bead,
-and writes it as 16x16 and 32x32 PNG images and as a Windows .ico with 16- and 256-colour images.
-Run it from this folder after changing the picture; its outputs are committed."""
+from one master design on a 32-unit grid: PNG images at 16, 24, 32, 48, 64, 128 and 256 pixels, a
+scalable SVG, and a Windows .ico with 16- and 256-colour images at 16 and 32 pixels, 256-colour
+ones at 24 and 48, and a PNG-compressed one at 256. The 16 and 32 pixel images are the design's
+own grid, pixel for pixel. Run it from this folder after changing the picture; its outputs are
+committed."""
 import struct
 import zlib
 
@@ -20,28 +23,52 @@ PALETTE = [
 ]
 
 
+# The master design in 32-unit coordinates, painted in order: (x0, y0, x1, y1, palette index).
+RECTS = [
+    (1, 1, 10, 31, 2),    # frame profile
+    (1, 1, 3, 31, 3),     # its lit face
+    (8, 1, 10, 31, 1),    # its shaded edge
+    (10, 4, 15, 28, 4),   # sealant bead
+    (11, 5, 12, 27, 5),
+    (15, 1, 31, 31, 7),   # glass pane
+    (15, 1, 17, 31, 6),   # its edge
+    (17, 1, 31, 5, 8),
+]
+# The glint: from (19, 26) one unit across for every two up, ten units long, two units tall.
+GLINT = (19, 26, 10)
+
+
 def draw(size):
-    """The picture on a size x size grid, scaled from a 32-unit design."""
+    """The picture on a size x size grid, scaled from the 32-unit design."""
     s = size / 32
     grid = [[0] * size for _ in range(size)]
-
-    def rect(x0, y0, x1, y1, colour):
+    for x0, y0, x1, y1, colour in RECTS:
         for y in range(round(y0 * s), round(y1 * s)):
             for x in range(round(x0 * s), round(x1 * s)):
                 grid[y][x] = colour
-
-    rect(1, 1, 10, 31, 2)    # frame profile
-    rect(1, 1, 3, 31, 3)     # its lit face
-    rect(8, 1, 10, 31, 1)    # its shaded edge
-    rect(10, 4, 15, 28, 4)   # sealant bead
-    rect(11, 5, 12, 27, 5)
-    rect(15, 1, 31, 31, 7)   # glass pane
-    rect(15, 1, 17, 31, 6)   # its edge
-    rect(17, 1, 31, 5, 8)
-    for i in range(round(10 * s)):  # glint, one pixel across for every two up at either size
-        x, y = round(19 * s) + i, round(26 * s) - 2 * i
-        grid[y][x] = grid[y + 1][x] = 9
+    # One pixel wide at the design's own sizes, and as wide as half a unit above them.
+    x0, y0, length = GLINT
+    width = max(1, round(s / 2))
+    for i in range(round(length * s)):
+        x, y = round(x0 * s) + i, round(y0 * s) - 2 * i
+        for dx in range(width):
+            for dy in range(2 * width):
+                if 0 <= y + dy < size and x + dx < size:
+                    grid[y + dy][x + dx] = 9
     return grid
+
+
+def svg():
+    """The design itself, as vectors on its 32-unit grid."""
+    colour = lambda index: "#%02x%02x%02x" % PALETTE[index]
+    shapes = [f'  <rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{colour(c)}"/>'
+              for x0, y0, x1, y1, c in RECTS]
+    x0, y0, length = GLINT
+    shapes.append(f'  <polygon points="{x0},{y0 + 2} {x0},{y0} {x0 + length},{y0 - 2 * length} '
+                  f'{x0 + length},{y0 - 2 * length + 2}" fill="{colour(9)}"/>')
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 32 32" '
+            'shape-rendering="crispEdges">\n' + "\n".join(shapes) + "\n</svg>\n")
 
 
 def png(grid):
@@ -79,17 +106,22 @@ def dib(grid, bits):
 
 
 def ico(images):
+    """An .ico of palette images (grid, bits) and PNG images (grid, None), in that order."""
     entries, data = b"", b""
     offset = 6 + 16 * len(images)
     for grid, bits in images:
         size = len(grid)
-        image = dib(grid, bits)
-        entries += struct.pack("<BBBBHHII", size, size, (1 << bits) % 256, 0, 1, bits, len(image), offset + len(data))
+        image = dib(grid, bits) if bits else png(grid)
+        colours = (1 << bits) % 256 if bits else 0
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits or 32, len(image),
+                               offset + len(data))
         data += image
     return struct.pack("<HHH", 0, 1, len(images)) + entries + data
 
 
-small, large = draw(16), draw(32)
-open("vardelin-16.png", "wb").write(png(small))
-open("vardelin-32.png", "wb").write(png(large))
-open("vardelin.ico", "wb").write(ico([(small, 4), (large, 4), (small, 8), (large, 8)]))
+grids = {size: draw(size) for size in (16, 24, 32, 48, 64, 128, 256)}
+for size, grid in grids.items():
+    open(f"vardelin-{size}.png", "wb").write(png(grid))
+open("vardelin.svg", "w").write(svg())
+open("vardelin.ico", "wb").write(ico([(grids[16], 4), (grids[32], 4), (grids[16], 8), (grids[24], 8),
+                                      (grids[32], 8), (grids[48], 8), (grids[256], None)]))

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -534,6 +535,19 @@ TEST(ProgramResources, VersionOneAndPerMonitorDpiAware) {
         reinterpret_cast<void*>(GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
     ASSERT_TRUE(getContext && awarenessOf);
     EXPECT_EQ(awarenessOf(getContext()), DPI_AWARENESS_PER_MONITOR_AWARE);
+}
+
+// The icon group lists each image's width in a byte of its 14-byte entry, 0 for 256.
+TEST(ProgramResources, IconAtEverySizeWindowsAsksFor) {
+    const HMODULE module = GetModuleHandleW(nullptr);
+    const HRSRC group = FindResourceW(module, L"IDI_ICON1", MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+    ASSERT_NE(group, nullptr);
+    const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
+    const int count = directory[4] | directory[5] << 8;
+    std::vector<int> widths;
+    for (int i = 0; i < count; ++i) widths.push_back(directory[6 + 14 * i] ? directory[6 + 14 * i] : 256);
+    for (const int size : {16, 24, 32, 48, 256})
+        EXPECT_NE(std::count(widths.begin(), widths.end(), size), 0) << size;
 }
 
 }  // namespace
