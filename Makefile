@@ -1,6 +1,6 @@
 # The front door: each target installs missing Debian packages, then configures, builds and runs
 # with the CMake presets.
-.PHONY: run test windows run-windows deps
+.PHONY: run test windows run-windows package deps
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,6 +18,15 @@ windows: deps
 # The Windows program under Wine, on this machine's display.
 run-windows: windows
 	scripts/wine.sh build/windows/app/vardelin.exe
+
+# The Debian package, the Windows installer and the portable zip, in build/packages.
+package: deps
+	cmake --preset default
+	cmake --build --preset default
+	cpack --preset deb
+	cmake --preset windows
+	cmake --build --preset windows
+	cpack --preset windows
 
 # Tests under Wine need an X display: a virtual one, large enough for the window at 200 %.
 XVFB = xvfb-run -a -s "-screen 0 2560x2048x24 -dpi 96"

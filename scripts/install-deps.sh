@@ -17,6 +17,8 @@ packages=(
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
   # the core's tests on other processors: 32-bit x86, and ARM64 under qemu, from GoogleTest's sources
   g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user-static googletest
+  # the packages: Debian's with its checks, the Windows installer, and what their tests look with
+  dpkg-dev lintian desktop-file-utils appstream nsis file unzip x11-utils
 )
 # bench/startup.sh also needs an X server and a way to see the window appear.
 if [ "${1:-}" = "--measure" ]; then packages+=(xvfb x11-utils time); fi

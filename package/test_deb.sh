@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: builds it, checks its files, its desktop entry and metadata
+# and lintian's verdict, installs it on this machine, runs the installed program, and removes it
+# again, leaving nothing of it under /usr. Run from the source tree after a default build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deb=build/packages/vardelin_1.00_amd64.deb
+id=io.github.vardelin.Vardelin
+failed=0
+check() {  # check "what" command...
+    local what=$1
+    shift
+    if "$@"; then echo "ok - $what"; else echo "FAILED - $what"; failed=1; fi
+}
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+cpack --preset deb >/dev/null
+
+listed=$(dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }')
+expected=(
+    /usr/bin/vardelin
+    /usr/share/applications/$id.desktop
+    /usr/share/metainfo/$id.metainfo.xml
+    /usr/share/man/man1/vardelin.1.gz
+    /usr/share/doc/vardelin/copyright
+    /usr/share/doc/vardelin/changelog.gz
+    /usr/share/icons/hicolor/scalable/apps/$id.svg
+)
+for size in 16 24 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+for file in "${expected[@]}"; do check "the package holds $file" grep -qx "$file" <<<"$listed"; done
+control=$(dpkg-deb -f "$deb" Depends Recommends)
+check "it depends on Qt and on the Song face the layout was drawn for" \
+    grep -qE 'fonts-arphic-uming.*libqt6widgets6|libqt6widgets6.*fonts-arphic-uming' <<<"$control"
+check "it recommends Qt's Chinese texts" grep -q 'Recommends: qt6-translations-l10n' <<<"$control"
+
+lintian_report=$(lintian "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+[ -n "$lintian_report" ] && printf '%s\n' "$lintian_report"
+check "lintian reports no errors" bash -c '! grep -q "^E:" <<<"$1"' _ "$lintian_report"
+
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "./$deb" >/dev/null
+check "the installed desktop entry validates" desktop-file-validate /usr/share/applications/$id.desktop
+check "the installed metadata validates" appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml
+check "the installed program says its version" test "$(/usr/bin/vardelin --version)" = "Vardelin 1.00"
+check "the installed program says how to use it" bash -c '/usr/bin/vardelin --help | grep -q "^Usage: vardelin"'
+
+# The installed program opens its window, whose class docks match with the desktop entry.
+window_opens() {
+    local display=:93 xvfb app found=1
+    Xvfb $display -screen 0 800x600x24 >/dev/null 2>&1 &
+    xvfb=$!
+    DISPLAY=$display QT_QPA_PLATFORM=xcb /usr/bin/vardelin >/dev/null 2>&1 &
+    app=$!
+    for _ in $(seq 200); do
+        if DISPLAY=$display xwininfo -name Vardelin 2>/dev/null | grep -q IsViewable; then
+            DISPLAY=$display xprop -name Vardelin WM_CLASS | grep -q "\"$(sed -n 's/^StartupWMClass=//p' "resources/$id.desktop")\"" && found=0
+            break
+        fi
+        sleep 0.05
+    done
+    kill $app $xvfb 2>/dev/null
+    wait $app $xvfb 2>/dev/null || true
+    return $found
+}
+check "the installed program opens its window, of the desktop entry's class" window_opens
+
+as_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q vardelin >/dev/null
+left=$(for file in $listed; do [ -f "$file" ] && echo "$file"; done || true)
+check "removed, nothing of it is left under /usr" test -z "$left"
+
+[ $failed -eq 0 ] && echo "deb package: all checks passed"
+exit $failed

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The Windows packages as a user gets them: builds the installer and the portable zip, checks the
+# zip, then under Wine installs silently, finds the program, its Start-menu shortcut and its entry
+# in "Apps & features", starts the installed program, and uninstalls silently, leaving none of it.
+# Run from the source tree after the windows build, on an X display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+setup=build/packages/vardelin-1.00-win64-setup.exe
+zip=build/packages/vardelin-1.00-win64.zip
+export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine}
+drive=$WINEPREFIX/drive_c
+installed="$drive/Program Files/Vardelin"
+shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Vardelin/Vardelin.lnk"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vardelin'
+failed=0
+check() {  # check "what" command...
+    local what=$1
+    shift
+    if "$@"; then echo "ok - $what"; else echo "FAILED - $what"; failed=1; fi
+}
+registry() { WINEDEBUG=-all /usr/lib/wine/wine64 reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = $2 = ""; sub(/^ +/, ""); print }'; }
+
+cpack --preset windows >/dev/null
+
+check "the installer is a 64-bit Windows program" bash -c "file '$setup' | grep -q 'PE32+ executable (GUI) x86-64'"
+contents=$(unzip -Z1 "$zip")
+for file in vardelin.exe README.txt LICENSE.txt; do
+    check "the zip holds $file" grep -qx "vardelin-1.00-win64/$file" <<<"$contents"
+done
+
+scripts/wine.sh "$setup" /S
+check "installed into Program Files" test -f "$installed/vardelin.exe" -a -f "$installed/Uninstall.exe"
+check "a Start-menu shortcut" test -f "$shortcut"
+check "listed in Apps & features by name" test "$(registry DisplayName)" = "Vardelin"
+check "with version 1.00" test "$(registry DisplayVersion)" = "1.00"
+check "with the program's icon" test "$(registry DisplayIcon)" = 'C:\Program Files\Vardelin\vardelin.exe'
+
+window_opens() {
+    local found=1
+    scripts/wine.sh "$installed/vardelin.exe" &
+    local wine=$!
+    for _ in $(seq 200); do
+        if xwininfo -name Vardelin 2>/dev/null | grep -q IsViewable; then found=0; break; fi
+        sleep 0.05
+    done
+    pkill -f 'Vardelin.vardelin\.exe$' || true
+    wait $wine 2>/dev/null || true
+    return $found
+}
+check "the installed program opens its window" window_opens
+
+scripts/wine.sh "$installed/Uninstall.exe" /S
+check "uninstalled, the program's folder is gone" test ! -e "$installed"
+check "the shortcut is gone" test ! -e "$shortcut"
+check "the Apps & features entry is gone" test -z "$(registry DisplayName)"
+
+/usr/lib/wine/wineserver64 -w
+[ $failed -eq 0 ] && echo "Windows installer: all checks passed"
+exit $failed
