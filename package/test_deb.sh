@@ -45,9 +45,14 @@ check "the installed program says how to use it" bash -c '/usr/bin/vardelin --he
 
 # The installed program opens its window, whose class docks match with the desktop entry.
 window_opens() {
-    local display=:93 xvfb app found=1
-    Xvfb $display -screen 0 800x600x24 >/dev/null 2>&1 &
+    local ready display xvfb app found=1
+    ready=$(mktemp)
+    # A display of its own: Xvfb picks a free number and writes it once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 800x600x24 3>"$ready" >/dev/null 2>&1 &
     xvfb=$!
+    for _ in $(seq 200); do [ -s "$ready" ] && break; sleep 0.05; done
+    display=:$(head -n 1 "$ready")
+    rm -f "$ready"
     DISPLAY=$display QT_QPA_PLATFORM=xcb /usr/bin/vardelin >/dev/null 2>&1 &
     app=$!
     for _ in $(seq 200); do
