@@ -1,0 +1,56 @@
+#include "input_hint.h"
+
+#include "calc/number_text.h"
+
+namespace {
+
+// The blanks the reading removes wherever they stand.
+bool IsRemovedBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Full-width digits, decimal point, signs and letters (U+FF01 to U+FF5E) are three bytes in UTF-8
+// starting EF BC or EF BD; Chinese input methods produce them for the ordinary ones.
+bool HasFullWidthCharacters(std::string_view text) {
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        if (lead == 0xEF && (second == 0xBC || second == 0xBD)) return true;
+    }
+    return false;
+}
+
+// The text as quoted in a hint: at most 12 characters, cut at a character boundary.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kShown = 12;
+    std::size_t characters = 0, end = 0;
+    for (; end < text.size(); ++end) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;  // inside a character
+        if (characters++ == kShown) break;
+    }
+    std::string quoted = "“" + std::string(text.substr(0, end));
+    if (end < text.size()) quoted += "…";
+    return quoted + "”";
+}
+
+}  // namespace
+
+std::string InputHint(std::string_view text) {
+    std::string kept;
+    for (const char c : text)
+        if (!IsRemovedBlank(c)) kept += c;
+    if (kept.empty()) return "空白，将按 0 计算";
+
+    try {
+        StrictNumber(kept);
+        return "";
+    } catch (const ArithmeticFault& fault) {
+        if (fault.kind() == ArithmeticFault::Kind::Overflow)
+            return Quoted(text) + "超出数值范围，计算时将报错";
+    }
+    try {
+        std::string hint = Quoted(text) + "将按 " + GeneralText(LeadingNumber(text)) + " 计算";
+        if (HasFullWidthCharacters(text)) hint += "，请使用半角数字";
+        return hint;
+    } catch (const ArithmeticFault&) {
+        return Quoted(text) + "超出数值范围，计算时将报错";
+    }
+}

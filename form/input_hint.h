@@ -1,0 +1,13 @@
+#pragma once
+
+// What the window tells the user about an input as it is typed: the calculation reads the number
+// at the start of each input and ignores the rest, so "1,500" counts as 1 and full-width digits as
+// 0. Where the text is not wholly a number, a hint says how it will be read. The reading itself
+// does not change.
+
+#include <string>
+#include <string_view>
+
+// The hint for an input's text, or "" when the text, less the blanks the reading removes, is a
+// plain number: "“1,500”将按 1 计算", "空白，将按 0 计算".
+std::string InputHint(std::string_view text);
