@@ -1,16 +1,23 @@
 #include "main_window.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
+#include "form/daily_use.h"
 #include "form/form_table.h"
+#include "form/input_hint.h"
 #include "form/twips.h"
 #include "tick_state.h"
 
@@ -28,6 +35,11 @@ QFont FontFor(Face face) {
     font.setBold(spec.bold);
     font.setUnderline(spec.underline);
     return font;
+}
+
+QRect PixelsOf(const TwipsRect& twips) {
+    return {TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
+            TwipsToPixels(twips.height)};
 }
 
 QWidget* Build(const Control& control, QWidget* parent) {
@@ -71,13 +83,47 @@ QWidget* Build(const Control& control, QWidget* parent) {
     }
     }
     widget->setObjectName(control.name);
-    widget->setGeometry(TwipsToPixels(control.left), TwipsToPixels(control.top), TwipsToPixels(control.width),
-                        TwipsToPixels(control.height));
+    widget->setGeometry(PixelsOf({control.left, control.top, control.width, control.height}));
     if (control.face != Face::Default) widget->setFont(FontFor(control.face));
     return widget;
 }
 
 QString Named(const std::string& control) { return QString::fromStdString(control); }
+
+// The mark beside a text box, shown while its text is not wholly a number, with the hint as its
+// tooltip; the box describes itself by the hint to a screen reader too.
+void AddHintMark(QWidget* form, const Control& control) {
+    auto* box = form->findChild<QLineEdit*>(control.name);
+    auto* mark = new QLabel(QString::fromUtf8(kHintMark), form);
+    mark->setObjectName(QString(control.name) + "Hint");
+    mark->setGeometry(PixelsOf(HintMarkTwips(control)));
+    mark->setAlignment(Qt::AlignCenter);
+    QFont bold = mark->font();
+    bold.setBold(true);
+    mark->setFont(bold);
+    const QString name = QString::fromStdString(DescriptionOf(control.name));
+    const auto update = [box, mark, name] {
+        const QString hint = QString::fromStdString(InputHint(box->text().toStdString()));
+        mark->setVisible(!hint.isEmpty());
+        mark->setToolTip(hint);
+        mark->setAccessibleName(hint);
+        box->setToolTip(hint);
+        box->setAccessibleDescription(hint);
+    };
+    QObject::connect(box, &QLineEdit::textChanged, mark, update);
+    update();
+}
+
+// Greyed results stay readable: the greyed text colour keeps its contrast on the background.
+void SetGreyedColour(QLabel* result) {
+    QPalette palette = result->palette();
+    const QColor greyed = QColor::fromRgb(kGreyedTextRgb);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, greyed);
+    palette.setColor(QPalette::Disabled, QPalette::Text, greyed);
+    result->setPalette(palette);
+}
+
+void SelectAll(QLabel* result) { result->setSelection(0, static_cast<int>(result->text().size())); }
 
 }  // namespace
 
@@ -120,12 +166,53 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         Label23[i] = findChild<QLabel*>(Named(IndexedName("Label23", i)));
     }
 
+    for (const Control& control : Form1Controls()) {
+        if (control.kind == ControlKind::TextBox) AddHintMark(this, control);
+        if (control.kind == ControlKind::Result) {
+            auto* result = findChild<QLabel*>(control.name);
+            SetGreyedColour(result);
+            result->installEventFilter(this);
+        }
+    }
+
+    // The options are one Tab stop, on the selected one; the arrow keys move between them.
+    const auto optionTabStop = [this] {
+        for (QRadioButton* option : {Option1, Option2})
+            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QRadioButton* option : {Option1, Option2})
+        connect(option, &QRadioButton::toggled, this, optionTabStop);
+    optionTabStop();
+
     const auto focus = FocusOrder();
     for (std::size_t i = 1; i < focus.size(); ++i)
         setTabOrder(findChild<QWidget*>(focus[i - 1]), findChild<QWidget*>(focus[i]));
     findChild<QWidget*>(focus.front())->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, [this] { CalculateCommand(*this); });
+    // F9 recalculates from anywhere in the window, as in a spreadsheet; Enter still does not.
+    connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, Command1,
+            &QPushButton::click);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    auto* result = qobject_cast<QLabel*>(watched);
+    if (!result) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        SelectAll(result);
+        return true;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        QMenu menu(result);
+        menu.addAction(QString::fromUtf8(kCopyCaption), result, [result] {
+            QGuiApplication::clipboard()->setText(result->hasSelectedText() ? result->selectedText()
+                                                                            : result->text());
+        });
+        menu.addAction(QString::fromUtf8(kSelectAllCaption), result, [result] { SelectAll(result); });
+        menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 std::string Form1::Text(const std::string& control) const {

@@ -41,4 +41,8 @@ public:
     bool Active(const std::string& control) const override;
     void SetActive(const std::string& control, bool active) override;
     void ShowMessage(const Message& message) override;
+
+protected:
+    // A result's double-click selects all of it; its context menu offers "复制" and "全选".
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

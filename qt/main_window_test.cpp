@@ -216,23 +216,31 @@ void MainWindowTest::focusOrder() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.Text1);
 
-    const QStringList expected = {"Text2",     "Text3",     "Command1",  "Text4",     "Option1",   "Option2",
-                                  "Check1(0)", "Check1(1)", "Check1(2)", "Check1(4)", "Check1(3)", "Text1"};
-    // The chain the window sets; Tab itself stops once in the two options, whose arrows move between them.
-    QStringList visited;
-    QWidget* widget = form.Text1;
-    for (int i = 0; i < expected.size(); ++i) {
-        do widget = widget->nextInFocusChain();
-        while (!(widget->focusPolicy() & Qt::TabFocus));
-        visited << widget->objectName();
-    }
-    QCOMPARE(visited, expected);
+    // The chain the window sets; the two options are one Tab stop, on the selected one.
+    const auto tabChain = [&form] {
+        QStringList visited;
+        QWidget* widget = form.Text1;
+        do {
+            do widget = widget->nextInFocusChain();
+            while (!(widget->focusPolicy() & Qt::TabFocus));
+            visited << widget->objectName();
+        } while (widget != form.Text1);
+        return visited;
+    };
+    QCOMPARE(tabChain(), (QStringList{"Text2", "Text3", "Command1", "Text4", "Option2", "Check1(0)",
+                                      "Check1(1)", "Check1(2)", "Check1(4)", "Check1(3)", "Text1"}));
 
-    form.Text4->setFocus();
-    QTest::keyClick(form.Text4, Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() == form.Option1 || QApplication::focusWidget() == form.Option2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Check1[0]);
+    // Tab itself, with either option selected.
+    for (QRadioButton* selected : {form.Option2, form.Option1}) {
+        selected->click();
+        form.Text4->setFocus();
+        QTest::keyClick(form.Text4, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), selected);
+        QTest::keyClick(selected, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.Check1[0]);
+        QTest::keyClick(form.Check1[0], Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), selected);
+    }
 }
 
 void MainWindowTest::accessibleNamesAndDescriptions() {

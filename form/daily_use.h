@@ -1,0 +1,28 @@
+#pragma once
+
+// What the window shows beyond its table for daily use, whatever toolkit draws it: the mark beside
+// an input whose text the calculation reads differently from how it looks, the colour of greyed
+// results, and the captions of a result's context menu.
+
+#include "form_table.h"
+
+// The mark shown beside an input while its text is not wholly a number; its tooltip and accessible
+// description carry InputHint's text.
+constexpr char kHintMark[] = "！";
+
+// The mark's place, in the gap between a text box and its unit, in twips from the window's client
+// area.
+TwipsRect HintMarkTwips(const Control& textBox);
+
+// Greyed results keep a contrast well above 4.5:1 on the window's background (6.1:1 on #F0F0F0 and
+// #EFEFEF, so that anti-aliased strokes stay above it too), and stay clearly apart from active
+// results drawn in black (21:1).
+constexpr unsigned kGreyedTextRgb = 0x595959;
+
+// The contrast ratio of two sRGB colours 0xRRGGBB, from 1:1 to 21:1, as accessibility guidelines
+// measure it.
+double ContrastRatio(unsigned rgb, unsigned otherRgb);
+
+// A result's context menu.
+constexpr char kCopyCaption[] = "复制";
+constexpr char kSelectAllCaption[] = "全选";
