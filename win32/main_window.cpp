@@ -10,7 +10,9 @@
 #include "form/calculate_command.h"
 #include "form/form_table.h"
 #include "form/twips.h"
+#include "input_hints.h"
 #include "message_box.h"
+#include "result_field.h"
 #include "wide_text.h"
 
 namespace {
@@ -19,6 +21,7 @@ constexpr wchar_t kClassName[] = L"VardelinForm1";
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which the dialog keys send
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kExStyle = 0;
+constexpr int kFromAccelerator = 1;  // the notification code of a WM_COMMAND from a key
 
 // Per-monitor DPI arrived with Windows 10; on older systems the system DPI serves.
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
@@ -70,6 +73,7 @@ void PlaceWindow(HWND form, UINT dpi, const POINT* topLeft) {
 struct FormState {
     UINT dpi = 96;
     std::array<HFONT, 3> fonts{};  // by Face
+    HFONT markFont = nullptr;      // the default face in bold, for the input hint marks
     HWND focus = nullptr;
 
     ~FormState() { DeleteFonts(); }
@@ -78,17 +82,22 @@ struct FormState {
             if (font) DeleteObject(font);
             font = nullptr;
         }
+        if (markFont) DeleteObject(markFont);
+        markFont = nullptr;
     }
 };
 
 FormState* StateOf(HWND form) { return reinterpret_cast<FormState*>(GetWindowLongPtrW(form, GWLP_USERDATA)); }
 
-HFONT CreateFaceFont(Face face, UINT dpi) {
+// The Song face's thin strokes blur when smoothed at small sizes: up to 16 pixels high it is drawn
+// unsmoothed, from its hinting or its embedded bitmaps, as Windows draws SimSun there.
+HFONT CreateFaceFont(Face face, UINT dpi, bool bold = false) {
     const FontSpec spec = FontOf(face);
     const int height = -static_cast<int>(std::lround(spec.points * dpi / 72.0));
-    return CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, spec.underline, FALSE,
-                       static_cast<BYTE>(spec.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(spec.family).c_str());
+    const BYTE quality = -height <= 16 ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
+    return CreateFontW(height, 0, 0, 0, spec.bold || bold ? FW_BOLD : FW_NORMAL, FALSE, spec.underline, FALSE,
+                       static_cast<BYTE>(spec.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
+                       DEFAULT_PITCH | FF_DONTCARE, Wide(spec.family).c_str());
 }
 
 // The class, style and extended style of each kind of control.
@@ -130,12 +139,14 @@ void CreateControls(HWND form, HINSTANCE instance) {
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), instance, nullptr);
         if (control.kind == ControlKind::Option || control.kind == ControlKind::CheckBox)
             SendMessageW(hwnd, BM_SETCHECK, static_cast<WPARAM>(InitialState(control)), 0);
+        if (control.kind == ControlKind::Result) MakeResultField(hwnd);
     }
     // Tab follows the order of the windows: put the focusable controls in the focus order.
     const auto focus = FocusOrder();
     for (std::size_t i = 1; i < focus.size(); ++i)
         SetWindowPos(ControlOf(form, focus[i]), ControlOf(form, focus[i - 1]), 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    CreateHintMarks(form, instance);
 }
 
 // Places every control and sets every font for the DPI: positions and sizes from twips, font
@@ -146,6 +157,7 @@ void LayOut(HWND form, UINT dpi) {
     state.dpi = dpi;
     for (std::size_t face = 0; face < state.fonts.size(); ++face)
         state.fonts[face] = CreateFaceFont(static_cast<Face>(face), dpi);
+    state.markFont = CreateFaceFont(Face::Default, dpi, true);
 
     const int perInch = static_cast<int>(dpi);
     for (const Control& control : Form1Controls()) {
@@ -156,6 +168,7 @@ void LayOut(HWND form, UINT dpi) {
         SendMessageW(hwnd, WM_SETFONT,
                      reinterpret_cast<WPARAM>(state.fonts[static_cast<std::size_t>(control.face)]), FALSE);
     }
+    LayOutHintMarks(form, dpi, state.markFont);
     InvalidateRect(form, nullptr, TRUE);
 }
 
@@ -210,14 +223,19 @@ private:
 void OnCommand(HWND form, int id, int notification, HWND control) {
     const auto controls = Form1Controls();
     const int index = id - kFirstControlId;
-    if (index < 0 || index >= static_cast<int>(controls.size()) || notification != BN_CLICKED) return;
+    if (index < 0 || index >= static_cast<int>(controls.size())) return;
     switch (controls[static_cast<std::size_t>(index)].kind) {
     case ControlKind::Button: {
+        if (notification != BN_CLICKED && notification != kFromAccelerator) break;
         Win32Form bound(form);
         CalculateCommand(bound);
         break;
     }
+    case ControlKind::TextBox:
+        if (notification == EN_CHANGE) UpdateHintMark(form, control);
+        break;
     case ControlKind::CheckBox: {
+        if (notification != BN_CLICKED) break;
         // As a two-state box: greyed or not ticked becomes ticked, ticked becomes not ticked.
         const bool ticked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
         SendMessageW(control, BM_SETCHECK, ticked ? BST_UNCHECKED : BST_CHECKED, 0);
@@ -306,10 +324,20 @@ HWND ControlOf(HWND form, std::string_view name) {
     return GetDlgItem(form, kFirstControlId + static_cast<int>(control - Form1Controls().data()));
 }
 
+bool HandleFormKeys(HWND form, MSG& message) {
+    // F9 recalculates from anywhere in the window, as in a spreadsheet; Enter still does not.
+    static const HACCEL keys = [] {
+        ACCEL f9{FVIRTKEY, VK_F9,
+                 static_cast<WORD>(kFirstControlId + (FindControl("Command1") - Form1Controls().data()))};
+        return CreateAcceleratorTableW(&f9, 1);
+    }();
+    return TranslateAcceleratorW(form, keys, &message) || IsDialogMessageW(form, &message);
+}
+
 int RunForm1(HWND form) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageW(form, &message)) continue;
+        if (HandleFormKeys(form, message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

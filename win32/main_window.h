@@ -15,6 +15,10 @@ HWND CreateForm1(HINSTANCE instance, int show);
 // A control of the window by its name in the window table ("Text1", "Check1(4)"), or nullptr.
 HWND ControlOf(HWND form, std::string_view name);
 
-// The message loop, with the dialog keys (Tab, Shift+Tab, arrows, Space) of the window, until the
+// What the message loop does with a message before dispatching it: F9 presses "计算", then the
+// dialog keys. True when the message was handled.
+bool HandleFormKeys(HWND form, MSG& message);
+
+// The message loop, with F9 and the dialog keys (Tab, Shift+Tab, arrows, Space) of the window, until the
 // window is closed; returns the program's exit code.
 int RunForm1(HWND form);

@@ -3,12 +3,15 @@
 
 #include "win32/main_window.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "form/daily_use.h"
+#include "win32/input_hints.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -218,7 +221,8 @@ TEST_F(Form1Window, EveryControlStandsAtItsPlaceWithItsCaption) {
     EnumChildWindows(
         form, [](HWND, LPARAM count) { return ++*reinterpret_cast<int*>(count), TRUE; },
         reinterpret_cast<LPARAM>(&children));
-    EXPECT_EQ(children, static_cast<int>(std::size(kPlaces)));  // all children of the window itself
+    // All children of the window itself, and the hint marks of the four text boxes.
+    EXPECT_EQ(children, static_cast<int>(std::size(kPlaces)) + 4);
 
     for (const Place& place : kPlaces) {
         SCOPED_TRACE(place.name);
@@ -505,6 +509,162 @@ TEST_F(Form1Window, LaysOutAgainWhenTheDpiChanges) {
         EXPECT_EQ(FontOf(Named("Text1")).lfHeight, at.songHeight);
         EXPECT_EQ(FontOf(Named("Label15")).lfHeight, at.boldHeight);
     }
+}
+
+struct HintCase {
+    const char* box;
+    const char* text;
+    const char* hint;
+    const char* Label8;
+    RECT mark;  // in the window's client area at 96 DPI
+};
+
+class Form1Hints : public Form1Window, public testing::WithParamInterface<HintCase> {};
+
+std::string TooltipText(HWND form, HWND window) {
+    wchar_t text[256] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = form;
+    tool.uId = reinterpret_cast<UINT_PTR>(window);
+    tool.lpszText = text;
+    SendMessageW(HintTooltipOf(form), TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    return Utf8(text);
+}
+
+// The mark beside the box appears while its text is not wholly a number and tells how it is read;
+// the results are those of that reading.
+TEST_P(Form1Hints, MarkTheInputAndTellHowItIsRead) {
+    const HintCase& c = GetParam();
+    const HWND box = Named(c.box);
+    const HWND mark = HintMarkOf(form, box);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(IsWindowVisible(mark));
+    const RECT rect = RectInClient(form, mark);
+    EXPECT_EQ(rect.left, c.mark.left);
+    EXPECT_EQ(rect.top, c.mark.top);
+    EXPECT_EQ(rect.right, c.mark.right);
+    EXPECT_EQ(rect.bottom, c.mark.bottom);
+
+    Type(c.box, c.text);
+    EXPECT_EQ(IsWindowVisible(mark) != FALSE, *c.hint != 0);
+    EXPECT_EQ(TextOf(mark), "！");
+    EXPECT_EQ(TooltipText(form, mark), c.hint);
+    EXPECT_EQ(TooltipText(form, box), c.hint);
+    ClickCalculate();
+    EXPECT_EQ(Text("Label8"), c.Label8);
+
+    Type(c.box, "2");
+    EXPECT_FALSE(IsWindowVisible(mark));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form1Hints,
+    testing::Values(
+        HintCase{"Text2", "1500", "", "9.375", {170, 72, 183, 90}},
+        HintCase{"Text2", "1,500", "“1,500”将按 1 计算", "7", {170, 72, 183, 90}},
+        HintCase{"Text2", "１５００", "“１５００”将按 0 计算，请使用半角数字", "7", {170, 72, 183, 90}},
+        HintCase{"Text1", "", "空白，将按 0 计算", "7", {170, 40, 183, 58}},
+        HintCase{"Text4", " 0 .4", "", "9.375", {170, 136, 183, 154}}));
+
+TEST_F(Form1Window, F9CalculatesFromAnywhereInTheWindow) {
+    for (const char* from : {"Text3", "Check1(2)", "Label8"}) {
+        SCOPED_TRACE(from);
+        Type("Label8", "");
+        SetFocus(Named(from));
+        MSG f9{Named(from), WM_KEYDOWN, VK_F9, 0, 0, {}};
+        EXPECT_TRUE(HandleFormKeys(form, f9));
+        EXPECT_EQ(Text("Label8"), "9.375");
+    }
+}
+
+std::string ClipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = Utf8(static_cast<const wchar_t*>(GlobalLock(data)));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+struct MenuWatch {
+    HHOOK hook = nullptr;
+    std::vector<std::string> captions;
+} menuWatch;
+
+// Reads the captions of the popup menu as it opens.
+LRESULT CALLBACK ReadMenu(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->message == WM_INITMENUPOPUP) {
+        const HMENU menu = reinterpret_cast<HMENU>(call->wParam);
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            wchar_t caption[64] = {};
+            GetMenuStringW(menu, static_cast<UINT>(i), caption, 64, MF_BYPOSITION);
+            menuWatch.captions.push_back(Utf8(caption));
+        }
+    }
+    return CallNextHookEx(menuWatch.hook, code, wParam, lParam);
+}
+
+TEST_F(Form1Window, DoubleClickAndContextMenuCopyAWholeResult) {
+    for (const int i : {1, 4}) SendMessageW(Named("Check1(" + std::to_string(i) + ")"), BM_CLICK, 0, 0);
+    ClickCalculate();  // only the steel structure: the governing thickness with its blank
+    for (const auto& [name, expected] : {std::pair{"Label8", "9.375"}, std::pair{"Label27", " 14.616"}}) {
+        SCOPED_TRACE(name);
+        const HWND result = Named(name);
+        EXPECT_EQ(TextOf(result), expected);
+
+        SendMessageW(result, EM_SETSEL, 0, 0);
+        SendMessageW(result, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 5));
+        DWORD start = 0, end = 0;
+        SendMessageW(result, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, std::string(expected).size());
+
+        // Right-click, then the first entry by keyboard, as the menu's own loop reads the keys.
+        SendMessageW(result, EM_SETSEL, 0, 0);
+        OpenClipboard(nullptr);
+        EmptyClipboard();
+        CloseClipboard();
+        menuWatch = {};
+        menuWatch.hook = SetWindowsHookExW(WH_CALLWNDPROC, ReadMenu, nullptr, GetCurrentThreadId());
+        PostMessageW(result, WM_KEYDOWN, VK_DOWN, 0);
+        PostMessageW(result, WM_KEYDOWN, VK_RETURN, 0);
+        POINT point{5, 5};
+        ClientToScreen(result, &point);
+        SendMessageW(result, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(result), MAKELPARAM(point.x, point.y));
+        UnhookWindowsHookEx(menuWatch.hook);
+        EXPECT_EQ(menuWatch.captions, (std::vector<std::string>{"复制", "全选"}));
+        EXPECT_EQ(ClipboardText(), expected);
+    }
+}
+
+// The darkest pixel of a greyed result's text against the window's background.
+TEST_F(Form1Window, GreyedResultsStayReadable) {
+    ClickCalculate();
+    const HWND greyed = Named("Label23(0)");
+    ASSERT_FALSE(IsWindowEnabled(greyed));
+    ASSERT_EQ(Text("Label23(0)"), "7.972");
+    RedrawWindow(greyed, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT client;
+    GetClientRect(greyed, &client);
+    const HDC dc = GetDC(greyed);
+    COLORREF darkest = RGB(255, 255, 255);
+    const auto grey = [](COLORREF c) { return GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114; };
+    for (int y = 2; y < client.bottom - 2; ++y)
+        for (int x = 2; x < client.right - 2; ++x)
+            if (const COLORREF pixel = GetPixel(dc, x, y);
+                pixel != CLR_INVALID && grey(pixel) < grey(darkest))
+                darkest = pixel;
+    ReleaseDC(greyed, dc);
+    const auto rgb = [](COLORREF c) {
+        return static_cast<unsigned>(GetRValue(c)) << 16 | GetGValue(c) << 8 | GetBValue(c);
+    };
+    const double contrast = ContrastRatio(rgb(darkest), rgb(GetSysColor(COLOR_3DFACE)));
+    EXPECT_GE(contrast, 4.5) << "darkest greyed pixel " << std::hex << rgb(darkest);
+    EXPECT_LT(contrast, 21.0 / 2);  // clearly apart from an active result's black text
 }
 
 // The test carries the program's resources: its version and its manifest.

@@ -1,0 +1,83 @@
+#include "input_hints.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "form/daily_use.h"
+#include "form/form_table.h"
+#include "form/input_hint.h"
+#include "form/twips.h"
+#include "main_window.h"
+#include "wide_text.h"
+
+namespace {
+
+constexpr int kMarkIdOffset = 500;  // a mark's id is its text box's id plus this
+constexpr wchar_t kTooltipProperty[] = L"VardelinHintTooltip";
+
+TOOLINFOW ToolFor(HWND form, HWND window, std::wstring& text) {
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = form;
+    tool.uId = reinterpret_cast<UINT_PTR>(window);
+    tool.lpszText = text.data();
+    return tool;
+}
+
+}  // namespace
+
+HWND HintMarkOf(HWND form, HWND textBox) { return GetDlgItem(form, GetDlgCtrlID(textBox) + kMarkIdOffset); }
+
+HWND HintTooltipOf(HWND form) { return static_cast<HWND>(GetPropW(form, kTooltipProperty)); }
+
+void CreateHintMarks(HWND form, HINSTANCE instance) {
+    const HWND tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                         0, 0, 0, 0, form, nullptr, instance, nullptr);
+    SetPropW(form, kTooltipProperty, tooltip);
+    SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, 400);
+    for (const Control& control : Form1Controls()) {
+        if (control.kind != ControlKind::TextBox) continue;
+        const HWND box = ControlOf(form, control.name);
+        const HWND mark = CreateWindowExW(
+            0, L"STATIC", Wide(kHintMark).c_str(), WS_CHILD | SS_CENTER | SS_NOPREFIX | SS_NOTIFY, 0, 0, 0, 0,
+            form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(box) + kMarkIdOffset)), instance,
+            nullptr);
+        // Just after its box, so that a screen reader meets the mark after the box it speaks of.
+        SetWindowPos(mark, box, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        std::wstring none;
+        for (const HWND window : {box, mark}) {
+            TOOLINFOW tool = ToolFor(form, window, none);
+            SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+        UpdateHintMark(form, box);
+    }
+}
+
+void LayOutHintMarks(HWND form, UINT dpi, HFONT font) {
+    const int perInch = static_cast<int>(dpi);
+    for (const Control& control : Form1Controls()) {
+        if (control.kind != ControlKind::TextBox) continue;
+        const HWND mark = HintMarkOf(form, ControlOf(form, control.name));
+        const TwipsRect twips = HintMarkTwips(control);
+        MoveWindow(mark, TwipsToPixels(twips.left, perInch), TwipsToPixels(twips.top, perInch),
+                   TwipsToPixels(twips.width, perInch), TwipsToPixels(twips.height, perInch), FALSE);
+        SendMessageW(mark, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+}
+
+void UpdateHintMark(HWND form, HWND textBox) {
+    const int length = GetWindowTextLengthW(textBox);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(textBox, text.data(), length + 1)));
+    std::wstring hint = Wide(InputHint(Utf8(text)));
+
+    const HWND mark = HintMarkOf(form, textBox);
+    ShowWindow(mark, hint.empty() ? SW_HIDE : SW_SHOWNA);
+    const HWND tooltip = HintTooltipOf(form);
+    for (const HWND window : {textBox, mark}) {
+        TOOLINFOW tool = ToolFor(form, window, hint);
+        SendMessageW(tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
