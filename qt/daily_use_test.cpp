@@ -25,6 +25,8 @@ private slots:
     void doubleClickAndContextMenuCopyAWholeResult_data();
     void doubleClickAndContextMenuCopyAWholeResult();
     void greyedResultsStayReadable();
+    void resultBordersOneDevicePixelAtEveryScale_data();
+    void resultBordersOneDevicePixelAtEveryScale();
 };
 
 void DailyUseTest::hintsOnInputs_data() {
@@ -164,6 +166,38 @@ void DailyUseTest::greyedResultsStayReadable() {
     QVERIFY(ContrastRatio(
                 form.Label23[1]->palette().color(QPalette::Active, QPalette::WindowText).rgb() & 0xFFFFFF,
                 background.rgb() & 0xFFFFFF) > contrast * 2);
+}
+
+void DailyUseTest::resultBordersOneDevicePixelAtEveryScale_data() {
+    QTest::addColumn<qreal>("scale");
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0})
+        QTest::newRow(qPrintable(QString::number(scale))) << scale;
+}
+
+// The result as the screen draws it at that scale; each side's line measured across its middle.
+void DailyUseTest::resultBordersOneDevicePixelAtEveryScale() {
+    QFETCH(qreal, scale);
+    Form1 form;
+    for (QLabel* result : {form.Label8, form.Label23[0]}) {
+        result->setEnabled(result == form.Label8);
+        QImage image((QSizeF(result->size()) * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        result->render(&image);
+        const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 200; };
+        // A fractional scale may leave the field's last device pixel partly outside it: the line
+        // may stand one pixel in from the image's edge.
+        const auto run = [&dark](QPoint from, QPoint step) {
+            if (!dark(from.x(), from.y())) from += step;
+            int length = 0;
+            for (QPoint p = from; dark(p.x(), p.y()); p += step) ++length;
+            return length;
+        };
+        const int w = image.width(), h = image.height();
+        const QList<int> sides = {run({w / 2, 0}, {0, 1}), run({w / 2, h - 1}, {0, -1}),
+                                  run({0, h / 2}, {1, 0}), run({w - 1, h / 2}, {-1, 0})};
+        QCOMPARE(sides, (QList<int>{1, 1, 1, 1}));
+    }
 }
 
 QTEST_MAIN(DailyUseTest)

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -37,6 +38,29 @@ QFont FontFor(Face face) {
     return font;
 }
 
+// A result field: its single-line border is one device pixel wide at every scale, where a frame of
+// one logical pixel would come out one or two pixels wide side by side at 125 % and 150 %.
+class ResultLabel : public QLabel {
+public:
+    ResultLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+        setContentsMargins(1, 1, 1, 1);  // where the frame's line stands
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        QPen pen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText),
+                 0);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        // The last device pixel inside the field, whatever the scale it is painted at.
+        const qreal pixelX = 1 / painter.deviceTransform().m11(),
+                    pixelY = 1 / painter.deviceTransform().m22();
+        painter.drawRect(QRectF(rect()).adjusted(0, 0, -pixelX, -pixelY));
+    }
+};
+
 QRect PixelsOf(const TwipsRect& twips) {
     return {TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
             TwipsToPixels(twips.height)};
@@ -49,16 +73,12 @@ QWidget* Build(const Control& control, QWidget* parent) {
     case ControlKind::Frame: widget = new QGroupBox(caption, parent); break;
     case ControlKind::Label:
     case ControlKind::Result: {
-        auto* label = new QLabel(caption, parent);
         const bool result = control.kind == ControlKind::Result;
+        auto* label = result ? new ResultLabel(caption, parent) : new QLabel(caption, parent);
         label->setAlignment(Qt::AlignLeft | (result ? Qt::AlignVCenter : Qt::AlignTop));
         label->setWordWrap(true);
-        if (result) {
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
-            label->setLineWidth(1);
-            // Engineers copy results into their reports; the text stays read-only.
-            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        }
+        // Engineers copy results into their reports; the text stays read-only.
+        if (result) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         widget = label;
         break;
     }

@@ -194,13 +194,11 @@ void MainWindowTest::initialState() {
     QVERIFY(form.Option2->isChecked());
     for (int i = 0; i < 5; ++i) QCOMPARE(form.Check1[i]->checkState(), i == 1 ? Qt::Checked : Qt::Unchecked);
 
-    // Every result empty and active, with a single-line border, selectable but not editable.
+    // Every result empty and active, selectable but not editable (its border: daily_use_test).
     for (QLabel* result : {form.Label8, form.Label11, form.Label18, form.Label23[0], form.Label23[1],
                            form.Label23[2], form.Label23[3], form.Label23[4], form.Label27}) {
         QVERIFY(result->text().isEmpty());
         QVERIFY(result->isEnabled());
-        QCOMPARE(result->frameShape(), QFrame::Box);
-        QCOMPARE(result->lineWidth(), 1);
         QCOMPARE(result->textInteractionFlags(), Qt::TextSelectableByMouse);
     }
 
