@@ -1,6 +1,7 @@
 #include "input_hints.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <string>
 
@@ -24,6 +25,30 @@ TOOLINFOW ToolFor(HWND form, HWND window, std::wstring& text) {
     tool.uId = reinterpret_cast<UINT_PTR>(window);
     tool.lpszText = text.data();
     return tool;
+}
+
+// Screen readers take the hint as the text box's description, through Windows' accessibility
+// annotations; where they cannot be had, the tooltip alone tells it.
+IAccPropServices* Annotations() {
+    static IAccPropServices* const services = [] {
+        IAccPropServices* created = nullptr;
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_IAccPropServices, reinterpret_cast<void**>(&created))))
+            return static_cast<IAccPropServices*>(nullptr);
+        return created;
+    }();
+    return services;
+}
+
+void Describe(HWND textBox, const std::wstring& hint) {
+    IAccPropServices* const services = Annotations();
+    if (!services) return;
+    MSAAPROPID description = PROPID_ACC_DESCRIPTION;
+    if (hint.empty())
+        services->ClearHwndProps(textBox, OBJID_CLIENT, CHILDID_SELF, &description, 1);
+    else
+        services->SetHwndPropStr(textBox, OBJID_CLIENT, CHILDID_SELF, description, hint.c_str());
 }
 
 }  // namespace
@@ -75,9 +100,15 @@ void UpdateHintMark(HWND form, HWND textBox) {
 
     const HWND mark = HintMarkOf(form, textBox);
     ShowWindow(mark, hint.empty() ? SW_HIDE : SW_SHOWNA);
+    Describe(textBox, hint);
     const HWND tooltip = HintTooltipOf(form);
     for (const HWND window : {textBox, mark}) {
         TOOLINFOW tool = ToolFor(form, window, hint);
         SendMessageW(tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+}
+
+void ClearHintDescriptions(HWND form) {
+    for (const Control& control : Form1Controls())
+        if (control.kind == ControlKind::TextBox) Describe(ControlOf(form, control.name), L"");
 }

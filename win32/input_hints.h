@@ -1,7 +1,8 @@
 #pragma once
 
 // The mark beside each text box of the window, shown while its text is not wholly a number, and
-// the tooltip that tells how the text will be read, on the mark and on the box.
+// the tooltip that tells how the text will be read, on the mark and on the box; a screen reader
+// has it as the box's description.
 
 #include <windows.h>
 
@@ -13,6 +14,9 @@ void LayOutHintMarks(HWND form, UINT dpi, HFONT font);
 
 // Shows or hides a text box's mark after its text changed, and updates its hint.
 void UpdateHintMark(HWND form, HWND textBox);
+
+// Takes the hints back from the screen readers' view of the text boxes, as the window closes.
+void ClearHintDescriptions(HWND form);
 
 // The mark beside a text box.
 HWND HintMarkOf(HWND form, HWND textBox);

@@ -280,6 +280,7 @@ LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM l
         }
         break;
     case WM_DESTROY:
+        ClearHintDescriptions(form);
         SetIcons(form, 0);
         PostQuitMessage(0);
         return 0;

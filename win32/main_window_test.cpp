@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <string>
@@ -566,6 +567,53 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"Text2", "１５００", "“１５００”将按 0 计算，请使用半角数字", "7", {170, 72, 183, 90}},
         HintCase{"Text1", "", "空白，将按 0 计算", "7", {170, 40, 183, 58}},
         HintCase{"Text4", " 0 .4", "", "9.375", {170, 136, 183, 154}}));
+
+// Whether this Windows keeps accessibility annotations; Wine 8 answers E_NOTIMPL.
+bool AnnotationsWork() {
+    IAccPropServices* services = nullptr;
+    const GUID servicesClass = {0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+    const GUID servicesInterface = {
+        0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+    if (FAILED(CoCreateInstance(servicesClass, nullptr, CLSCTX_INPROC_SERVER, servicesInterface,
+                                reinterpret_cast<void**>(&services))))
+        return false;
+    const HWND probe =
+        CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    const HRESULT set =
+        services->SetHwndPropStr(probe, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_DESCRIPTION, L"?");
+    MSAAPROPID description = PROPID_ACC_DESCRIPTION;
+    services->ClearHwndProps(probe, OBJID_CLIENT, CHILDID_SELF, &description, 1);
+    DestroyWindow(probe);
+    services->Release();
+    return SUCCEEDED(set);
+}
+
+std::string AccessibleDescription(HWND hwnd) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return "(no accessible object)";
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR description = nullptr;
+    std::string text;
+    if (accessible->get_accDescription(self, &description) == S_OK && description) {
+        text = Utf8(description);
+        SysFreeString(description);
+    }
+    accessible->Release();
+    return text;
+}
+
+TEST_F(Form1Window, AScreenReaderHasTheHintAsTheTextBoxsDescription) {
+    if (!AnnotationsWork())
+        GTEST_SKIP() << "this Windows keeps no accessibility annotations (Wine 8 has none)";
+    Type("Text2", "1,500");
+    EXPECT_EQ(AccessibleDescription(Named("Text2")), "“1,500”将按 1 计算");
+    Type("Text2", "1500");
+    EXPECT_EQ(AccessibleDescription(Named("Text2")), "");
+}
 
 TEST_F(Form1Window, F9CalculatesFromAnywhereInTheWindow) {
     for (const char* from : {"Text3", "Check1(2)", "Label8"}) {
