@@ -14,14 +14,18 @@ constexpr char kHintMark[] = "！";
 // area.
 TwipsRect HintMarkTwips(const Control& textBox);
 
-// Greyed results keep a contrast well above 4.5:1 on the window's background (6.1:1 on #F0F0F0 and
-// #EFEFEF, so that anti-aliased strokes stay above it too), and stay clearly apart from active
-// results drawn in black (21:1).
-constexpr unsigned kGreyedTextRgb = 0x595959;
+// Greyed results keep a contrast well above 4.5:1 on the window's background: 7:1 on #F0F0F0 and
+// #EFEFEF, so that the lightest core of a thin smoothed stroke stays above it too (about 5.2:1
+// measured on X), and they stay clearly apart from active results drawn in black (21:1).
+constexpr unsigned kGreyedTextRgb = 0x505050;
 
 // The contrast ratio of two sRGB colours 0xRRGGBB, from 1:1 to 21:1, as accessibility guidelines
 // measure it.
 double ContrastRatio(unsigned rgb, unsigned otherRgb);
+
+// The Song face's thin strokes blur when smoothed at small sizes: up to this many pixels high it is
+// drawn unsmoothed, from its hinting or embedded bitmaps, as Windows draws SimSun there.
+constexpr double kLargestUnsmoothedPixels = 16;
 
 // A result's context menu.
 constexpr char kCopyCaption[] = "复制";

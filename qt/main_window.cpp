@@ -29,12 +29,16 @@ void SubstituteSongFace() {
     if (!QFontDatabase::hasFamily("宋体")) QFont::insertSubstitutions("宋体", {"SimSun", "AR PL UMing CN"});
 }
 
-QFont FontFor(Face face) {
+// At the scale of the screen the window opens on: small sizes unsmoothed, for the Song face's thin
+// strokes.
+QFont FontFor(Face face, qreal devicePixelRatio) {
     const FontSpec spec = FontOf(face);
     QFont font(QString::fromUtf8(spec.family));
     font.setPointSizeF(spec.points);
     font.setBold(spec.bold);
     font.setUnderline(spec.underline);
+    if (spec.points * 96 / 72 * devicePixelRatio <= kLargestUnsmoothedPixels)
+        font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
@@ -43,7 +47,7 @@ QFont FontFor(Face face) {
 class ResultLabel : public QLabel {
 public:
     ResultLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
-        setContentsMargins(1, 1, 1, 1);  // where the frame's line stands
+        setContentsMargins(3, 1, 1, 1);  // the frame's line, and a little room before the text
     }
 
 protected:
@@ -104,7 +108,7 @@ QWidget* Build(const Control& control, QWidget* parent) {
     }
     widget->setObjectName(control.name);
     widget->setGeometry(PixelsOf({control.left, control.top, control.width, control.height}));
-    if (control.face != Face::Default) widget->setFont(FontFor(control.face));
+    if (control.face != Face::Default) widget->setFont(FontFor(control.face, parent->devicePixelRatioF()));
     return widget;
 }
 
@@ -156,7 +160,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         icon.addFile(QStringLiteral(":/icons/vardelin-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
     SubstituteSongFace();
-    setFont(FontFor(Face::Default));
+    setFont(FontFor(Face::Default, devicePixelRatioF()));
     resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
 
     for (const Control& control : Form1Controls()) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "form/calculate_command.h"
+#include "form/daily_use.h"
 #include "form/form_table.h"
 #include "form/twips.h"
 #include "input_hints.h"
@@ -89,12 +90,10 @@ struct FormState {
 
 FormState* StateOf(HWND form) { return reinterpret_cast<FormState*>(GetWindowLongPtrW(form, GWLP_USERDATA)); }
 
-// The Song face's thin strokes blur when smoothed at small sizes: up to 16 pixels high it is drawn
-// unsmoothed, from its hinting or its embedded bitmaps, as Windows draws SimSun there.
 HFONT CreateFaceFont(Face face, UINT dpi, bool bold = false) {
     const FontSpec spec = FontOf(face);
     const int height = -static_cast<int>(std::lround(spec.points * dpi / 72.0));
-    const BYTE quality = -height <= 16 ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
+    const BYTE quality = -height <= kLargestUnsmoothedPixels ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
     return CreateFontW(height, 0, 0, 0, spec.bold || bold ? FW_BOLD : FW_NORMAL, FALSE, spec.underline, FALSE,
                        static_cast<BYTE>(spec.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
                        DEFAULT_PITCH | FF_DONTCARE, Wide(spec.family).c_str());
