@@ -7,9 +7,6 @@
 
 namespace {
 
-// The divisor theta of each structure type's inter-storey drift limit 1/theta, indexed as Check1.
-constexpr std::array<float, 5> DriftLimitTable = {550.0f, 800.0f, 1000.0f, 1000.0f, 300.0f};
-
 // Strengths held in single precision: the divisions use 0.20000000298023224 and
 // 0.009999999776482582, not the doubles 0.2 and 0.01.
 constexpr float f1 = 0.2f;
@@ -59,6 +56,34 @@ void ApplyMinimumWidth(std::string& width) {
 
 }  // namespace
 
+GoverningThickness GoverningThicknessOf(const SealantSheet& sheet) {
+    // The largest earthquake thickness of the ticked types, then the temperature thickness; only a
+    // strictly greater value replaces the one before, starting from the first ticked type or 0.
+    std::array<float, 5> L{};
+    std::array<int, 5> type{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < 5; ++i)
+        if (sheet.Check1[i] == 1) {
+            L[n] = ToSingle(LeadingNumber(sheet.Label23[i]));
+            type[n++] = static_cast<int>(i);
+        }
+    GoverningThickness governing{L[0], n > 0 ? type[0] : GoverningThickness::kFromNothing};
+    for (std::size_t j = 0; j < n; ++j)
+        if (L[j] > governing.thickness) governing = {L[j], type[j]};
+    const float t = ToSingle(LeadingNumber(sheet.Label18));
+    if (t > governing.thickness) governing = {t, GoverningThickness::kFromTemperature};
+    return governing;
+}
+
+float PanelHeight(const SealantSheet& sheet) {
+    float h = 0;
+    if (sheet.Option1) h = ToSingle(LeadingNumber(sheet.Text2));
+    if (sheet.Option2) h = ToSingle(LeadingNumber(sheet.Text3));
+    return h;
+}
+
+float TemperatureMovement(float h) { return ToSingle(Guarded(h * kExpansion * kTemperatureDifference)); }
+
 bool CalculateSealant(SealantSheet& sheet) {
     // Width under wind load and earthquake.
     double La = LeadingNumber(sheet.Text2);
@@ -78,11 +103,8 @@ bool CalculateSealant(SealantSheet& sheet) {
     sheet.Label11 = FixedThree(sheet.Label11);
     ApplyMinimumWidth(sheet.Label11);
 
-    // The panel height: when both options are set, Lb wins; when neither is, it stays 0.
-    float h = 0;
-    if (sheet.Option1) h = ToSingle(LeadingNumber(sheet.Text2));
-    if (sheet.Option2) h = ToSingle(LeadingNumber(sheet.Text3));
-    const float us = ToSingle(Guarded(h * kExpansion * kTemperatureDifference));
+    const float h = PanelHeight(sheet);
+    const float us = TemperatureMovement(h);
 
     for (std::size_t i = 0; i < 5; ++i) sheet.Label23Enabled[i] = sheet.Check1[i] == 1;
 
@@ -100,18 +122,8 @@ bool CalculateSealant(SealantSheet& sheet) {
         sheet.Label23[i] = FixedThree(sheet.Label23[i]);
     }
 
-    // The governing thickness, from the displayed texts: the largest earthquake thickness of the
-    // ticked types, then the temperature thickness; only a strictly greater value replaces it.
-    std::array<float, 5> L{};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < 5; ++i)
-        if (sheet.Check1[i] == 1) L[n++] = ToSingle(LeadingNumber(sheet.Label23[i]));
-    float m = L[0];
-    for (std::size_t j = 0; j < n; ++j)
-        if (L[j] > m) m = L[j];
-    const float t = ToSingle(LeadingNumber(sheet.Label18));
-    if (t > m) m = t;
-    sheet.Label27 = SignedSingleText(m);
+    // The governing thickness, from the displayed texts.
+    sheet.Label27 = SignedSingleText(GoverningThicknessOf(sheet).thickness);
 
     const bool ThicknessWarning = LeadingNumber(sheet.Label27) > kMaximumThickness;
     if (LeadingNumber(sheet.Label27) < kMinimumThickness) {

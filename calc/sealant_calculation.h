@@ -27,6 +27,30 @@ struct SealantSheet {
     std::string Label27;  // governing thickness ts of the project, mm
 };
 
+// The divisor theta of each structure type's inter-storey drift limit 1/theta, indexed as Check1.
+inline constexpr std::array<float, 5> DriftLimitTable = {550.0f, 800.0f, 1000.0f, 1000.0f, 300.0f};
+
+// Where the governing thickness of the project comes from, before the lower bound of 6 mm: the
+// thickness itself, and the structure type whose earthquake thickness it is (0 to 4), or
+// kFromTemperature for the temperature thickness, or kFromNothing when no type is ticked and the
+// temperature thickness is not above 0.
+struct GoverningThickness {
+    static constexpr int kFromTemperature = -1;
+    static constexpr int kFromNothing = -2;
+    float thickness;
+    int source;
+};
+
+// Read from the sheet's displayed thickness texts and ticks, as the calculation reads them.
+GoverningThickness GoverningThicknessOf(const SealantSheet& sheet);
+
+// The panel height h as the calculation takes it, in single precision: the text of the side the
+// options choose (Lb when both are set, 0 when neither is).
+float PanelHeight(const SealantSheet& sheet);
+
+// The movement us = h·1.35×10⁻⁵·80 under the temperature difference, in single precision.
+float TemperatureMovement(float h);
+
 // Calculates every result of the sheet from its inputs, in a fixed order of steps; later steps read
 // back the texts earlier ones wrote, so the displayed rounding feeds into them. Returns true when the
 // governing thickness exceeds 12 mm. Raises ArithmeticFault from the step where a fault arises:

@@ -31,17 +31,16 @@ const char* FaultName(ArithmeticFault::Kind kind) {
     return "运算错误";
 }
 
-// Shown when the governing thickness exceeds 12 mm.
-Message ThicknessWarning() {
-    return {Message::Icon::Warning, "注意", "硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！"};
-}
-
 Message FaultReport(const ArithmeticFault& fault) {
     return {Message::Icon::Error, "错误",
             std::string("计算出错：") + FaultName(fault.kind()) + "。\n请检查输入的数值。"};
 }
 
 }  // namespace
+
+Message ThicknessWarning() {
+    return {Message::Icon::Warning, "注意", "硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！"};
+}
 
 void CalculateCommand(SealantForm& form) {
     SealantSheet sheet = Capture(form);

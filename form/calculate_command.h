@@ -33,3 +33,6 @@ public:
 };
 
 void CalculateCommand(SealantForm& form);
+
+// The warning shown when the governing thickness exceeds 12 mm.
+Message ThicknessWarning();

@@ -1,0 +1,145 @@
+#include "calculation_record.h"
+
+#include <string_view>
+#include <vector>
+
+#include "calc/number_text.h"
+#include "calc/sealant_calculation.h"
+#include "calculate_command.h"
+#include "form_table.h"
+
+namespace {
+
+struct Row {
+    std::string item;
+    std::string value;
+};
+
+struct Section {
+    std::string heading;
+    std::vector<Row> rows;
+};
+
+// An input as the calculation read it: "1500" for "1500mm".
+std::string AsRead(const std::string& text) { return GeneralText(LeadingNumber(text)); }
+
+// "ts = 6.000", and "ts = 14.616" for the shown " 14.616", whose blank stands for the sign.
+std::string Equals(const std::string& symbol, const std::string& shown) {
+    return symbol + (shown.starts_with(' ') ? " =" : " = ") + shown;
+}
+
+// An intermediate value to three decimals.
+std::string ThreeDecimals(double value) { return FixedThree(GeneralText(value)); }
+
+std::string TypeCaption(int type) { return FindControl(IndexedName("Check1", type))->caption; }
+
+std::string Theta(int type) {
+    return IntegerText(static_cast<int>(DriftLimitTable[static_cast<std::size_t>(type)]));
+}
+
+std::vector<Section> Sections(const SealantSheet& sheet, bool warning) {
+    const std::string w = AsRead(sheet.Text1), La = AsRead(sheet.Text2), Lb = AsRead(sheet.Text3),
+                      Gk = AsRead(sheet.Text4);
+    const float h = PanelHeight(sheet);
+    const std::string hText = ThreeDecimals(h);
+    const std::string us = ThreeDecimals(TemperatureMovement(h));
+    const std::string side = sheet.Option2 ? "Lb" : sheet.Option1 ? "La" : "";
+    const auto width = [](const std::string& shown) {
+        // A width at or below the minimum is shown as the bare minimum, "7".
+        return shown == "7" ? "Cs = 7 mm（计算值不大于 7 mm，取 7 mm）" : Equals("Cs", shown) + " mm";
+    };
+
+    std::string types;
+    for (int i = 0; i < 5; ++i)
+        if (sheet.Check1[static_cast<std::size_t>(i)] == 1)
+            types += (types.empty() ? "" : "；") + TypeCaption(i);
+
+    std::vector<Section> sections = {
+        {"一、计算参数",
+         {{"风荷载设计值 w", w + " kN/m²"},
+          {"玻璃短边 La", La + " mm"},
+          {"玻璃长边 Lb", Lb + " mm"},
+          {"自重 Gk", Gk + " kN/m²"},
+          {"面板高度 h",
+           side.empty() ? "未选择面板高度，h = " + hText + " mm" : "取 " + side + "，h = " + hText + " mm"},
+          {"结构类型", types.empty() ? "未选择" : types}}},
+        {"二、风荷载和地震作用下的结构胶宽度",
+         {{"公式", "Cs = w·La / (2000·f1)，f1 = 0.2 N/mm²"},
+          {"代入", "Cs = " + w + " × " + La + " / (2000 × 0.2)"},
+          {"结果", width(sheet.Label8)}}},
+        {"三、永久荷载作用下的结构胶粘接宽度",
+         {{"公式", "Cs = Gk·La·Lb / (2000·(La + Lb)·f2)，f2 = 0.01 N/mm²"},
+          {"代入", "Cs = " + Gk + " × " + La + " × " + Lb + " / (2000 × (" + La + " + " + Lb + ") × 0.01)"},
+          {"结果", width(sheet.Label11)}}},
+        {"四、温度应力作用下的结构胶厚度",
+         {{"公式", "ts = us / √(δ(2 + δ))，us = h·1.35×10⁻⁵·80，δ = 0.125"},
+          {"代入",
+           "us = " + hText + " × 1.35×10⁻⁵ × 80 = " + us + " mm；ts = " + us + " / √(0.125 × (2 + 0.125))"},
+          {"结果", Equals("ts", sheet.Label18) + " mm"}}},
+    };
+
+    Section earthquake{"五、地震作用下的结构胶厚度",
+                       {{"公式", "ts = (h/θ) / √(δ(2 + δ))，δ = 0.14，1/θ 为楼层弹性层间位移角限值"}}};
+    for (int i = 0; i < 5; ++i)
+        earthquake.rows.push_back(
+            {TypeCaption(i) + (sheet.Check1[static_cast<std::size_t>(i)] == 1 ? "（已选）" : "（未选）"),
+             "ts = (" + hText + " / " + Theta(i) +
+                 ") / √(0.14 × (2 + 0.14)) = " + sheet.Label23[static_cast<std::size_t>(i)] + " mm"});
+    sections.push_back(earthquake);
+
+    const GoverningThickness governing = GoverningThicknessOf(sheet);
+    std::string source;
+    if (governing.source == GoverningThickness::kFromTemperature)
+        source = "温度应力作用下的厚度 " + sheet.Label18 + " mm";
+    else if (governing.source == GoverningThickness::kFromNothing)
+        source = "未选结构类型，温度应力作用下的厚度不大于 0";
+    else
+        source = TypeCaption(governing.source) + " 地震作用下的厚度 " +
+                 sheet.Label23[static_cast<std::size_t>(governing.source)] + " mm";
+    const bool raised = LeadingNumber(SignedSingleText(governing.thickness)) < 6;
+    Section project{
+        "六、本工程结构胶厚度",
+        {{"取值", "已选结构类型地震作用下的厚度和温度应力作用下的厚度中的最大值：" + source},
+         {"结果", Equals("ts", sheet.Label27) + (raised ? " mm（小于 6 mm，取下限 6 mm）" : " mm")},
+         {"要求", "6 mm ≤ ts ≤ 12 mm"}}};
+    if (warning) project.rows.push_back({"注意", ThicknessWarning().text});
+    sections.push_back(project);
+    return sections;
+}
+
+std::string Title() { return "Vardelin 1.00 结构胶计算书（JGJ 102-2003）"; }
+
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
+CalculationRecord RecordOf(const SealantSheet& sheet, bool warning) {
+    const std::vector<Section> sections = Sections(sheet, warning);
+    CalculationRecord record;
+    record.text = Title() + "\n";
+    record.html = "<html><head><meta charset=\"utf-8\"><title>" + Escaped(Title()) +
+                  "</title></head><body>\n<h1>" + Escaped(Title()) + "</h1>\n";
+    for (const Section& section : sections) {
+        record.text += "\n" + section.heading + "\n";
+        record.html += "<h2>" + Escaped(section.heading) +
+                       "</h2>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
+        for (const Row& row : section.rows) {
+            record.text += row.item + "：" + row.value + "\n";
+            record.html += "<tr><td>" + Escaped(row.item) + "</td><td>" + Escaped(row.value) + "</td></tr>\n";
+        }
+        record.html += "</table>\n";
+    }
+    record.html += "</body></html>\n";
+    return record;
+}
