@@ -42,14 +42,16 @@ Message ThicknessWarning() {
     return {Message::Icon::Warning, "注意", "硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！"};
 }
 
-void CalculateCommand(SealantForm& form) {
+std::optional<CalculationRecord> CalculateCommand(SealantForm& form) {
     SealantSheet sheet = Capture(form);
     try {
         const bool thicknessWarning = CalculateSealant(sheet);
         ShowResults(form, sheet);
         if (thicknessWarning) form.ShowMessage(ThicknessWarning());
+        return RecordOf(sheet, thicknessWarning);
     } catch (const ArithmeticFault& fault) {
         ShowResults(form, sheet);  // what was computed before the fault
         form.ShowMessage(FaultReport(fault));
+        return std::nullopt;
     }
 }

@@ -4,10 +4,13 @@
 // warning or the report of an arithmetic fault. Written once for every toolkit, it sees the window
 // only through the fields it names and one modal message.
 
+#include <optional>
 #include <string>
 
+#include "calculation_record.h"
+
 struct Message {
-    enum class Icon { Warning, Error };
+    enum class Icon { Warning, Error, Information };
     Icon icon;
     std::string title;
     std::string text;
@@ -32,7 +35,8 @@ public:
     virtual void ShowMessage(const Message& message) = 0;
 };
 
-void CalculateCommand(SealantForm& form);
+// Returns the record of the calculation, or none after a fault.
+std::optional<CalculationRecord> CalculateCommand(SealantForm& form);
 
 // The warning shown when the governing thickness exceeds 12 mm.
 Message ThicknessWarning();

@@ -49,7 +49,9 @@ std::vector<std::string> Thicknesses(const FakeForm& form) {
 TEST(CalculateCommand, ShowsEveryResultOfTheInitialWindow) {
     FakeForm form;
     form.active["Label23(3)"] = false;  // left from an earlier calculation: the command sets it anew
-    CalculateCommand(form);
+    const auto record = CalculateCommand(form);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_NE(record->text.find("结果：Cs = 9.375 mm"), std::string::npos);
     EXPECT_EQ(form.texts["Label8"], "9.375");
     EXPECT_EQ(form.texts["Label11"], "18.462");
     EXPECT_EQ(form.texts["Label18"], "5.029");
@@ -94,7 +96,7 @@ TEST_P(CalculateCommandFaults, ShowWhatWasComputedThenReport) {
     form.texts["Text2"] = c.Text2;
     form.texts["Text3"] = c.Text3;
 
-    CalculateCommand(form);
+    EXPECT_FALSE(CalculateCommand(form).has_value()) << "no record after a fault";
 
     EXPECT_EQ(form.texts["Label8"], c.Label8);
     for (const char* result : {"Label11", "Label18", "Label23(2)", "Label27"})

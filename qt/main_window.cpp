@@ -11,14 +11,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTextDocument>
 
 #include "form/daily_use.h"
 #include "form/form_table.h"
 #include "form/input_hint.h"
+#include "form/record_menu.h"
 #include "form/twips.h"
 #include "tick_state.h"
 
@@ -213,10 +218,57 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         setTabOrder(findChild<QWidget*>(focus[i - 1]), findChild<QWidget*>(focus[i]));
     findChild<QWidget*>(focus.front())->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, [this] { CalculateCommand(*this); });
+    copyRecord = new QAction(QString::fromUtf8(kCopyRecordCaption), this);
+    copyRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(copyRecord, &QAction::triggered, this, [this] { CopyRecord(); });
+    printRecord = new QAction(QString::fromUtf8(kPrintRecordCaption), this);
+    printRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(printRecord, &QAction::triggered, this, [this] {
+        QPrinter printer;
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() == QDialog::Accepted) PrintRecord(printer);
+    });
+    about = new QAction(QString::fromUtf8(kAboutCaption), this);
+    connect(about, &QAction::triggered, this, [this] { ShowMessage(AboutMessage()); });
+    addActions({copyRecord, printRecord, about});
+    const auto recordAvailable = [this] {
+        copyRecord->setEnabled(record.has_value());
+        printRecord->setEnabled(record.has_value());
+    };
+    recordAvailable();
+    Command1->setToolTip(QString::fromUtf8(kCalculateTooltip));
+
+    connect(Command1, &QPushButton::clicked, this, [this, recordAvailable] {
+        record = CalculateCommand(*this);
+        recordAvailable();
+    });
     // F9 recalculates from anywhere in the window, as in a spreadsheet; Enter still does not.
     connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, Command1,
             &QPushButton::click);
+}
+
+void Form1::CopyRecord() const {
+    if (!record) return;
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(record->text));
+    data->setHtml(QString::fromStdString(record->html));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void Form1::PrintRecord(QPrinter& printer) const {
+    if (!record) return;
+    QTextDocument document;
+    document.setDefaultFont(FontFor(Face::Default, 1));
+    document.setHtml(QString::fromStdString(record->html));
+    document.print(&printer);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addActions({copyRecord, printRecord});
+    menu.addSeparator();
+    menu.addAction(about);
+    menu.exec(event->globalPos());
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -267,7 +319,9 @@ void Form1::SetActive(const std::string& control, bool active) {
 
 // A modal box over the window with one button reading "确定", whatever the system's language.
 void Form1::ShowMessage(const Message& message) {
-    const auto icon = message.icon == Message::Icon::Warning ? QMessageBox::Warning : QMessageBox::Critical;
+    const auto icon = message.icon == Message::Icon::Warning ? QMessageBox::Warning
+                      : message.icon == Message::Icon::Error ? QMessageBox::Critical
+                                                             : QMessageBox::Information;
     QMessageBox box(icon, QString::fromStdString(message.title), QString::fromStdString(message.text),
                     QMessageBox::Ok, this);
     box.setFont(font());

@@ -6,10 +6,13 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "form/calculate_command.h"
 
+class QAction;
 class QCheckBox;
+class QPrinter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,6 +37,18 @@ public:
     std::array<QLabel*, 5> Label23;
     QLabel* Label27;
 
+    // The record of the last successful calculation, none before the first or after a fault; the
+    // window's menu copies and prints it.
+    std::optional<CalculationRecord> record;
+    QAction* copyRecord;
+    QAction* printRecord;
+    QAction* about;
+
+    // Puts the record on the clipboard as text and HTML.
+    void CopyRecord() const;
+    // Prints the record on a printer already set up (by the print dialog, or to a PDF file).
+    void PrintRecord(QPrinter& printer) const;
+
     std::string Text(const std::string& control) const override;
     void SetText(const std::string& control, const std::string& text) override;
     bool Selected(const std::string& control) const override;
@@ -43,6 +58,8 @@ public:
     void ShowMessage(const Message& message) override;
 
 protected:
+    // The window's menu, outside the text boxes and the results.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // A result's double-click selects all of it; its context menu offers "复制" and "全选".
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

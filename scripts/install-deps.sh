@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # the window: Qt 6 Widgets, its Chinese translation and Chinese fonts (sans for the UI, Song)
   qt6-base-dev qt6-translations-l10n fonts-wqy-microhei fonts-arphic-uming
+  # reading back the calculation record printed to PDF
+  poppler-utils
   # the locale whose decimal separator is "," for the locale-independence test
   locales
   # the Windows program: MinGW-w64 (posix threads), and Wine on a virtual X display to test it

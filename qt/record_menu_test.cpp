@@ -1,0 +1,157 @@
+// The window's menu: the calculation record copied and printed, and the program's particulars.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "qt/main_window.h"
+
+namespace {
+
+// The window's own menu as a right-click outside the text boxes opens it: each entry and whether
+// it can be chosen.
+QStringList WindowMenu(Form1& form) {
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) entries << action->text() + (action->isEnabled() ? "" : " (off)");
+        menu->close();
+    });
+    QWidget* label = form.findChild<QLabel*>("Label20");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(label, &event);
+    return entries;
+}
+
+// Answers the modal box the next step opens.
+void CloseNextBox() {
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->buttons().front()->click();
+    });
+}
+
+}  // namespace
+
+class RecordMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noRecordBeforeTheFirstCalculationOrAfterAFault();
+    void shortcutCopiesTheRecordAsTextAndHtml_data();
+    void shortcutCopiesTheRecordAsTextAndHtml();
+    void printsTheRecordToAPdf();
+    void aboutTellsNameVersionCodeAndLicence();
+};
+
+void RecordMenuTest::noRecordBeforeTheFirstCalculationOrAfterAFault() {
+    Form1 form;
+    form.show();
+    QVERIFY(form.Command1->toolTip().contains("Ctrl+Shift+C"));
+    const QStringList off = {"复制计算书 (off)", "打印计算书… (off)", "关于 Vardelin"};
+    QCOMPARE(WindowMenu(form), off);
+
+    form.Command1->click();
+    QCOMPARE(WindowMenu(form), (QStringList{"复制计算书", "打印计算书…", "关于 Vardelin"}));
+
+    form.Text2->clear();
+    form.Text3->clear();
+    CloseNextBox();  // the fault
+    form.Command1->click();
+    QCOMPARE(WindowMenu(form), off);
+}
+
+void RecordMenuTest::shortcutCopiesTheRecordAsTextAndHtml_data() {
+    QTest::addColumn<bool>("steelOnly");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("initial values") << false
+                                    << QStringList{"结果：Cs = 9.375 mm", "结果：Cs = 18.462 mm",
+                                                   "结果：ts = 5.029 mm",
+                                                   "结果：ts = 6.000 mm（小于 6 mm，取下限 6 mm）"};
+    QTest::newRow("only steel") << true
+                                << QStringList{"结果：ts = 14.616 mm",
+                                               "注意：硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！"};
+}
+
+void RecordMenuTest::shortcutCopiesTheRecordAsTextAndHtml() {
+    QFETCH(bool, steelOnly);
+    QFETCH(QStringList, lines);
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (steelOnly) {
+        form.Check1[1]->setChecked(false);
+        form.Check1[4]->setChecked(true);
+        CloseNextBox();  // the warning
+    }
+    form.Command1->click();
+    form.activateWindow();  // the offscreen platform gives no window the focus back after a box
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QGuiApplication::clipboard()->clear();
+
+    form.Text1->setFocus();
+    QTest::keyClick(form.Text1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY2(data && data->hasText() && data->hasHtml(), "Ctrl+Shift+C put no record on the clipboard");
+    for (const QString& line : lines) {
+        QVERIFY2(data->text().contains("\n" + line + "\n"), qPrintable(line));
+        QVERIFY2(data->html().contains("<td>" + line.section("：", 1) + "</td>"), qPrintable(line));
+    }
+    QCOMPARE(data->html().count("<table"), 6);
+}
+
+void RecordMenuTest::printsTheRecordToAPdf() {
+    Form1 form;
+    form.show();
+    form.Command1->click();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("record.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    form.PrintRecord(printer);
+
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    QVERIFY2(pdftotext.waitForFinished(), "pdftotext from poppler-utils: run scripts/install-deps.sh");
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char* shown : {"结构胶计算书", "9.375", "18.462", "5.029", "7.972", "6.000"})
+        QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+}
+
+void RecordMenuTest::aboutTellsNameVersionCodeAndLicence() {
+    Form1 form;
+    form.show();
+    QString title, text;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        title = box->windowTitle();
+        text = box->text();
+        for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        box->buttons().front()->click();
+    });
+    form.about->trigger();
+    QCOMPARE(title, QString("关于 Vardelin"));
+    for (const char* part : {"Vardelin 1.00", "JGJ 102-2003", "许可"})
+        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+    QCOMPARE(buttons, QStringList{"确定"});
+}
+
+QTEST_MAIN(RecordMenuTest)
+#include "record_menu_test.moc"
