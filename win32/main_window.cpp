@@ -1,18 +1,22 @@
 #include "main_window.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "form/calculate_command.h"
 #include "form/daily_use.h"
 #include "form/form_table.h"
+#include "form/record_menu.h"
 #include "form/twips.h"
 #include "input_hints.h"
 #include "message_box.h"
+#include "record_output.h"
 #include "result_field.h"
 #include "wide_text.h"
 
@@ -23,6 +27,8 @@ constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which the d
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kExStyle = 0;
 constexpr int kFromAccelerator = 1;  // the notification code of a WM_COMMAND from a key
+// The window menu's commands, below the controls' ids and clear of IDOK and IDCANCEL.
+enum MenuCommand { kCopyRecord = 50, kPrintRecord, kAbout };
 
 // Per-monitor DPI arrived with Windows 10; on older systems the system DPI serves.
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
@@ -76,6 +82,8 @@ struct FormState {
     std::array<HFONT, 3> fonts{};  // by Face
     HFONT markFont = nullptr;      // the default face in bold, for the input hint marks
     HWND focus = nullptr;
+    // The record of the last successful calculation; none before the first or after a fault.
+    std::optional<CalculationRecord> record;
 
     ~FormState() { DeleteFonts(); }
     void DeleteFonts() {
@@ -146,6 +154,16 @@ void CreateControls(HWND form, HINSTANCE instance) {
         SetWindowPos(ControlOf(form, focus[i]), ControlOf(form, focus[i - 1]), 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     CreateHintMarks(form, instance);
+
+    // "计算" tells of F9 and of the window's menu.
+    std::wstring tip = Wide(kCalculateTooltip);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = form;
+    tool.uId = reinterpret_cast<UINT_PTR>(ControlOf(form, "Command1"));
+    tool.lpszText = tip.data();
+    SendMessageW(HintTooltipOf(form), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 // Places every control and sets every font for the DPI: positions and sizes from twips, font
@@ -219,7 +237,34 @@ private:
     HWND form_;
 };
 
+void OnMenuCommand(HWND form, int command) {
+    const std::optional<CalculationRecord>& record = StateOf(form)->record;
+    if (command == kAbout) ShowMessageBox(form, AboutMessage());
+    if (command == kCopyRecord && record) CopyRecord(form, *record);
+    if (command == kPrintRecord && record) PrintRecord(form, *record);
+}
+
+// The window's menu, on a right-click outside the text boxes and results, or Shift+F10.
+void ShowWindowMenu(HWND form, LPARAM where) {
+    POINT point{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
+    if (where == -1) {
+        point = {0, 0};
+        ClientToScreen(form, &point);
+    }
+    const UINT recordState = StateOf(form)->record ? MF_ENABLED : MF_GRAYED;
+    const HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING | recordState, kCopyRecord,
+                (Wide(kCopyRecordCaption) + L"\tCtrl+Shift+C").c_str());
+    AppendMenuW(menu, MF_STRING | recordState, kPrintRecord,
+                (Wide(kPrintRecordCaption) + L"\tCtrl+P").c_str());
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kAbout, Wide(kAboutCaption).c_str());
+    TrackPopupMenu(menu, TPM_RIGHTBUTTON, point.x, point.y, 0, form, nullptr);
+    DestroyMenu(menu);
+}
+
 void OnCommand(HWND form, int id, int notification, HWND control) {
+    if (id == kCopyRecord || id == kPrintRecord || id == kAbout) return OnMenuCommand(form, id);
     const auto controls = Form1Controls();
     const int index = id - kFirstControlId;
     if (index < 0 || index >= static_cast<int>(controls.size())) return;
@@ -227,7 +272,7 @@ void OnCommand(HWND form, int id, int notification, HWND control) {
     case ControlKind::Button: {
         if (notification != BN_CLICKED && notification != kFromAccelerator) break;
         Win32Form bound(form);
-        CalculateCommand(bound);
+        StateOf(form)->record = CalculateCommand(bound);
         break;
     }
     case ControlKind::TextBox:
@@ -266,6 +311,7 @@ LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM l
         PlaceWindow(form, dpi, &topLeft);
         return 0;
     }
+    case WM_CONTEXTMENU: ShowWindowMenu(form, lParam); return 0;
     case WM_COMMAND:
         OnCommand(form, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
@@ -326,10 +372,15 @@ HWND ControlOf(HWND form, std::string_view name) {
 
 bool HandleFormKeys(HWND form, MSG& message) {
     // F9 recalculates from anywhere in the window, as in a spreadsheet; Enter still does not.
+    // Ctrl+Shift+C copies the calculation record, Ctrl+P prints it.
     static const HACCEL keys = [] {
-        ACCEL f9{FVIRTKEY, VK_F9,
-                 static_cast<WORD>(kFirstControlId + (FindControl("Command1") - Form1Controls().data()))};
-        return CreateAcceleratorTableW(&f9, 1);
+        ACCEL table[] = {
+            {FVIRTKEY, VK_F9,
+             static_cast<WORD>(kFirstControlId + (FindControl("Command1") - Form1Controls().data()))},
+            {FVIRTKEY | FCONTROL | FSHIFT, 'C', kCopyRecord},
+            {FVIRTKEY | FCONTROL, 'P', kPrintRecord},
+        };
+        return CreateAcceleratorTableW(table, static_cast<int>(std::size(table)));
     }();
     return TranslateAcceleratorW(form, keys, &message) || IsDialogMessageW(form, &message);
 }

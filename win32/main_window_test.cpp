@@ -8,6 +8,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -649,8 +650,10 @@ LRESULT CALLBACK ReadMenu(int code, WPARAM wParam, LPARAM lParam) {
         const HMENU menu = reinterpret_cast<HMENU>(call->wParam);
         for (int i = 0; i < GetMenuItemCount(menu); ++i) {
             wchar_t caption[64] = {};
-            GetMenuStringW(menu, static_cast<UINT>(i), caption, 64, MF_BYPOSITION);
-            menuWatch.captions.push_back(Utf8(caption));
+            if (!GetMenuStringW(menu, static_cast<UINT>(i), caption, 64, MF_BYPOSITION))
+                continue;  // a separator
+            const bool off = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED;
+            menuWatch.captions.push_back(Utf8(caption) + (off ? " (off)" : ""));
         }
     }
     return CallNextHookEx(menuWatch.hook, code, wParam, lParam);
@@ -687,6 +690,91 @@ TEST_F(Form1Window, DoubleClickAndContextMenuCopyAWholeResult) {
         EXPECT_EQ(menuWatch.captions, (std::vector<std::string>{"复制", "全选"}));
         EXPECT_EQ(ClipboardText(), expected);
     }
+}
+
+// The window's own menu as a right-click on a label opens it; `keys` then choose from it, or Esc.
+std::vector<std::string> WindowMenu(HWND form, std::initializer_list<WPARAM> keys = {VK_ESCAPE}) {
+    menuWatch = {};
+    menuWatch.hook = SetWindowsHookExW(WH_CALLWNDPROC, ReadMenu, nullptr, GetCurrentThreadId());
+    for (const WPARAM key : keys) PostMessageW(form, WM_KEYDOWN, key, 0);
+    const HWND label = ControlOf(form, "Label20");
+    POINT point{5, 5};
+    ClientToScreen(label, &point);
+    SendMessageW(label, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(label), MAKELPARAM(point.x, point.y));
+    UnhookWindowsHookEx(menuWatch.hook);
+    return menuWatch.captions;
+}
+
+TEST_F(Form1Window, WindowMenuOffersTheRecordOnlyAfterASuccessfulCalculation) {
+    const std::vector<std::string> off = {"复制计算书\tCtrl+Shift+C (off)", "打印计算书…\tCtrl+P (off)",
+                                          "关于 Vardelin"};
+    EXPECT_EQ(WindowMenu(form), off);
+    ClickCalculate();
+    EXPECT_EQ(WindowMenu(form),
+              (std::vector<std::string>{"复制计算书\tCtrl+Shift+C", "打印计算书…\tCtrl+P", "关于 Vardelin"}));
+    Type("Text2", "");
+    Type("Text3", "");
+    EXPECT_TRUE(ClickCalculate().shown);  // the fault
+    EXPECT_EQ(WindowMenu(form), off);
+}
+
+std::string ClipboardHtml() {
+    std::string html;
+    if (!OpenClipboard(nullptr)) return html;
+    if (const HANDLE data = GetClipboardData(RegisterClipboardFormatW(L"HTML Format"))) {
+        html = static_cast<const char*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return html;
+}
+
+TEST_F(Form1Window, CtrlShiftCCopiesTheRecordAsTextAndHtml) {
+    for (const int i : {1, 4}) SendMessageW(Named("Check1(" + std::to_string(i) + ")"), BM_CLICK, 0, 0);
+    ClickCalculate();  // only the steel structure, with the warning
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    CloseClipboard();
+
+    // Ctrl and Shift held, as the accelerator reads them, while C goes down in a text box.
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    BYTE held[256];
+    std::copy(std::begin(keys), std::end(keys), std::begin(held));
+    held[VK_CONTROL] = held[VK_SHIFT] = 0x80;
+    SetKeyboardState(held);
+    MSG copy{Named("Text1"), WM_KEYDOWN, 'C', 0, 0, {}};
+    EXPECT_TRUE(HandleFormKeys(form, copy));
+    SetKeyboardState(keys);
+    Pump();
+
+    const std::string text = ClipboardText();
+    for (const char* line : {"结果：Cs = 9.375 mm\r\n", "结果：ts = 14.616 mm\r\n",
+                             "注意：硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！\r\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    const std::string html = ClipboardHtml();
+    EXPECT_EQ(html.rfind("Version:0.9\r\nStartHTML:", 0), 0u);
+    const auto offset = [&html](const char* field) {
+        return std::stoul(html.substr(html.find(field) + std::strlen(field), 10));
+    };
+    EXPECT_EQ(html.substr(offset("StartHTML:"), 6), "<html>");
+    EXPECT_EQ(html.substr(offset("StartFragment:"), 4), "\n<h1");
+    EXPECT_EQ(html.substr(offset("EndFragment:"), 18), "<!--EndFragment-->");
+    EXPECT_NE(html.find("<td>ts = 14.616 mm</td>"), std::string::npos);
+}
+
+TEST_F(Form1Window, AboutTellsNameVersionCodeAndLicence) {
+    watch = {};
+    watch.form = form;
+    watch.hook = SetWindowsHookExW(WH_CBT, AnswerBox, nullptr, GetCurrentThreadId());
+    WindowMenu(form, {VK_UP, VK_RETURN});  // the last entry
+    Pump();
+    UnhookWindowsHookEx(watch.hook);
+    ASSERT_TRUE(watch.seen.shown);
+    EXPECT_EQ(watch.seen.title, "关于 Vardelin");
+    for (const char* part : {"Vardelin 1.00", "JGJ 102-2003", "许可"})
+        EXPECT_NE(watch.seen.text.find(part), std::string::npos) << part;
+    EXPECT_EQ(watch.seen.buttons, std::vector<std::string>{"确定"});
 }
 
 // The darkest pixel of a greyed result's text against the window's background.

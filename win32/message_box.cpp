@@ -23,7 +23,9 @@ LRESULT CALLBACK RelabelOk(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void ShowMessageBox(HWND owner, const Message& message) {
-    const UINT icon = message.icon == Message::Icon::Warning ? MB_ICONWARNING : MB_ICONERROR;
+    const UINT icon = message.icon == Message::Icon::Warning ? MB_ICONWARNING
+                      : message.icon == Message::Icon::Error ? MB_ICONERROR
+                                                             : MB_ICONINFORMATION;
     relabelHook = SetWindowsHookExW(WH_CBT, RelabelOk, nullptr, GetCurrentThreadId());
     MessageBoxW(owner, Wide(message.text).c_str(), Wide(message.title).c_str(), MB_OK | icon);
     UnhookWindowsHookEx(relabelHook);
