@@ -3,7 +3,7 @@
 #   cmake -DOBJDUMP=... -DEXE=... -P check_windows_imports.cmake
 execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
-set(system kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll advapi32.dll shell32.dll ole32.dll
+set(system kernel32.dll user32.dll gdi32.dll comctl32.dll comdlg32.dll msvcrt.dll advapi32.dll shell32.dll ole32.dll
            ucrtbase.dll version.dll)
 foreach(import IN LISTS imports)
   string(REGEX REPLACE "DLL Name: " "" dll "${import}")
