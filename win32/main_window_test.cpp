@@ -709,6 +709,8 @@ TEST_F(Form1Window, WindowMenuOffersTheRecordOnlyAfterASuccessfulCalculation) {
     const std::vector<std::string> off = {"复制计算书\tCtrl+Shift+C (off)", "打印计算书…\tCtrl+P (off)",
                                           "关于 Vardelin"};
     EXPECT_EQ(WindowMenu(form), off);
+    EXPECT_NE(TooltipText(form, Named("Command1")).find("Ctrl+Shift+C"),
+              std::string::npos);  // where it is told
     ClickCalculate();
     EXPECT_EQ(WindowMenu(form),
               (std::vector<std::string>{"复制计算书\tCtrl+Shift+C", "打印计算书…\tCtrl+P", "关于 Vardelin"}));
