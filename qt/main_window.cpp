@@ -37,12 +37,12 @@ void SubstituteSongFace() {
 // At the scale of the screen the window opens on: small sizes unsmoothed, for the Song face's thin
 // strokes.
 QFont FontFor(Face face, qreal devicePixelRatio) {
-    const FontSpec spec = FontOf(face);
-    QFont font(QString::fromUtf8(spec.family));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
-    if (spec.points * 96 / 72 * devicePixelRatio <= kLargestUnsmoothedPixels)
+    const FontSpec wanted = FontOf(face);
+    QFont font(QString::fromUtf8(wanted.family));
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
+    font.setUnderline(wanted.underline);
+    if (wanted.points * 96 / 72 * devicePixelRatio <= kLargestUnsmoothedPixels)
         font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

@@ -99,12 +99,12 @@ struct FormState {
 FormState* StateOf(HWND form) { return reinterpret_cast<FormState*>(GetWindowLongPtrW(form, GWLP_USERDATA)); }
 
 HFONT CreateFaceFont(Face face, UINT dpi, bool bold = false) {
-    const FontSpec spec = FontOf(face);
-    const int height = -static_cast<int>(std::lround(spec.points * dpi / 72.0));
+    const FontSpec wanted = FontOf(face);
+    const int height = -static_cast<int>(std::lround(wanted.points * dpi / 72.0));
     const BYTE quality = -height <= kLargestUnsmoothedPixels ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
-    return CreateFontW(height, 0, 0, 0, spec.bold || bold ? FW_BOLD : FW_NORMAL, FALSE, spec.underline, FALSE,
-                       static_cast<BYTE>(spec.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
-                       DEFAULT_PITCH | FF_DONTCARE, Wide(spec.family).c_str());
+    return CreateFontW(height, 0, 0, 0, wanted.bold || bold ? FW_BOLD : FW_NORMAL, FALSE, wanted.underline,
+                       FALSE, static_cast<BYTE>(wanted.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       quality, DEFAULT_PITCH | FF_DONTCARE, Wide(wanted.family).c_str());
 }
 
 // The class, style and extended style of each kind of control.

@@ -74,11 +74,11 @@ void PrintRecord(HWND owner, const CalculationRecord& record) {
 
     // The window's face at 10.5 pt, with margins of 2 cm.
     const int dpiX = GetDeviceCaps(printer, LOGPIXELSX), dpiY = GetDeviceCaps(printer, LOGPIXELSY);
-    const FontSpec spec = FontOf(Face::Default);
+    const FontSpec wanted = FontOf(Face::Default);
     const HFONT font =
         CreateFontW(-static_cast<int>(std::lround(10.5 * dpiY / 72)), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                    static_cast<BYTE>(spec.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_DONTCARE, Wide(spec.family).c_str());
+                    static_cast<BYTE>(wanted.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(wanted.family).c_str());
     const RECT page{MulDiv(dpiX, 20, 254), MulDiv(dpiY, 20, 254),
                     GetDeviceCaps(printer, HORZRES) - MulDiv(dpiX, 20, 254),
                     GetDeviceCaps(printer, VERTRES) - MulDiv(dpiY, 20, 254)};
