@@ -29,6 +29,7 @@ TOOLINFOW ToolFor(HWND form, HWND window, std::wstring& text) {
 
 // Screen readers take the hint as the text box's description, through Windows' accessibility
 // annotations; where they cannot be had, the tooltip alone tells it.
+// Made on the first hint, so that a window whose inputs are all plain numbers never starts COM.
 IAccPropServices* Annotations() {
     static IAccPropServices* const services = [] {
         IAccPropServices* created = nullptr;
@@ -41,9 +42,13 @@ IAccPropServices* Annotations() {
     return services;
 }
 
+bool described = false;  // whether any text box has been given a hint yet
+
 void Describe(HWND textBox, const std::wstring& hint) {
+    if (hint.empty() && !described) return;  // nothing to take back
     IAccPropServices* const services = Annotations();
     if (!services) return;
+    described = true;
     MSAAPROPID description = PROPID_ACC_DESCRIPTION;
     if (hint.empty())
         services->ClearHwndProps(textBox, OBJID_CLIENT, CHILDID_SELF, &description, 1);
