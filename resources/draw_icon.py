@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Draws the program's icon, the edge of a glass pane bonded to its frame by a dark sealant bead,
-from one master design on a 32-unit grid: PNG images at 16, 24, 32, 48, 64, 128 and 256 pixels, a
-scalable SVG, and a Windows .ico with 16- and 256-colour images at 16 and 32 pixels, 256-colour
-ones at 24 and 48, and a PNG-compressed one at 256. The 16 and 32 pixel images are the design's
-own grid, pixel for pixel. Run it from this folder after changing the picture; its outputs are
-committed."""
+from one master design on a 32-unit grid: PNG images at 16, 24, 32, 48, 64, 128 and 256 pixels,
+and at 192 and 512 for the web page's manifest; a scalable SVG; and a Windows .ico with 16- and
+256-colour images at 16 and 32 pixels, 256-colour ones at 24 and 48, and a PNG-compressed one at
+256. The 16 and 32 pixel images are the design's own grid, pixel for pixel. Run it from this folder
+after changing the picture; its outputs are committed."""
 import struct
 import zlib
 
@@ -119,7 +119,7 @@ def ico(images):
     return struct.pack("<HHH", 0, 1, len(images)) + entries + data
 
 
-grids = {size: draw(size) for size in (16, 24, 32, 48, 64, 128, 256)}
+grids = {size: draw(size) for size in (16, 24, 32, 48, 64, 128, 256, 192, 512)}
 for size, grid in grids.items():
     open(f"vardelin-{size}.png", "wb").write(png(grid))
 open("vardelin.svg", "w").write(svg())

@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+"""Makes the page in its output folder from web/, the core built by emscripten and the icons:
+the page, its stylesheet with the Song face subset, its script, the core, the web app manifest and
+the service worker that keeps them all; and vardelin.html, the same page in one file that works
+opened from a disk.
+
+The Song face is AR PL UMing CN (Arphic Public License) cut down to the glyphs of every fixed text
+the window shows, the digits and ASCII; other characters fall back to the system's Song faces.
+
+usage: make_page.py SOURCE_DIR CORE_DIR OUTPUT_DIR
+"""
+import base64
+import hashlib
+import json
+import re
+import shutil
+import sys
+from io import BytesIO
+from pathlib import Path
+
+from fontTools import subset
+from fontTools.ttLib import TTCollection
+
+SONG_FONT = Path("/usr/share/fonts/truetype/arphic/uming.ttc")
+SONG_FAMILY = "宋体"  # the face the window's table asks for
+# The sources of every text the window shows: captions, messages, hints, menus.
+SHOWN_TEXTS = ["form/form_table.cpp", "form/calculate_command.cpp", "form/input_hint.cpp",
+               "form/daily_use.h", "form/record_menu.h", "form/record_menu.cpp", "web/index.html"]
+ICONS = ["vardelin-16.png", "vardelin-32.png", "vardelin-192.png", "vardelin-512.png"]
+FONT_FILE = "song.woff2"
+
+
+def shown_characters(source):
+    """Every character of the string literals in the sources of shown texts, and printable ASCII."""
+    characters = {chr(c) for c in range(0x20, 0x7F)}
+    for name in SHOWN_TEXTS:
+        text = (source / name).read_text(encoding="utf-8")
+        pattern = r">([^<]*)<" if name.endswith(".html") else r'"((?:[^"\\\n]|\\.)*)"'
+        for literal in re.findall(pattern, text):
+            characters.update(literal)
+    return {c for c in characters if c.isprintable()}
+
+
+def song_subset(characters):
+    """The Song face, CN member of the collection, with just these glyphs, as WOFF2 bytes."""
+    font = TTCollection(str(SONG_FONT)).fonts[0]
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.hinting = False
+    options.drop_tables += ["EBDT", "EBLC", "EBSC", "gasp"]
+    options.name_IDs = [0, 1, 2, 3, 4, 5, 6]
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=[ord(c) for c in characters])
+    subsetter.subset(font)
+    covered = sorted(set(font.getBestCmap()))
+    data = BytesIO()
+    font.flavor = "woff2"
+    font.save(data)
+    return data.getvalue(), covered
+
+
+def unicode_range(codes):
+    """A CSS unicode-range of runs: "U+20-7E, U+4E2D"."""
+    runs, start = [], None
+    for i, code in enumerate(codes):
+        if start is None:
+            start = code
+        if i + 1 == len(codes) or codes[i + 1] != code + 1:
+            runs.append(f"U+{start:X}" if start == code else f"U+{start:X}-{code:X}")
+            start = None
+    return ", ".join(runs)
+
+
+def font_face(url, codes):
+    return (f'@font-face {{\n  font-family: "{SONG_FAMILY}";\n  src: url({url}) format("woff2");\n'
+            f"  unicode-range: {unicode_range(codes)};\n  font-display: block;\n}}\n")
+
+
+def replace_once(text, old, new):
+    if text.count(old) != 1:
+        sys.exit(f"make_page.py: expected one {old!r} in the page")
+    return text.replace(old, new)
+
+
+def inline_script(code):
+    return "<script>\n" + code.replace("</script", "<\\/script") + "\n</script>"
+
+
+def data_url(kind, data):
+    return f"data:{kind};base64,{base64.b64encode(data).decode()}"
+
+
+def main():
+    source, core, output = (Path(argument) for argument in sys.argv[1:4])
+    web = source / "web"
+    output.mkdir(parents=True, exist_ok=True)
+
+    font, codes = song_subset(shown_characters(source))
+    (output / FONT_FILE).write_bytes(font)
+    stylesheet = (web / "page.css").read_text(encoding="utf-8")
+    (output / "page.css").write_text(font_face(FONT_FILE, codes) + stylesheet, encoding="utf-8")
+
+    for name in ["index.html", "page.js", "manifest.webmanifest"]:
+        shutil.copyfile(web / name, output / name)
+    for name in ["vardelin_core.js", "vardelin_core.wasm"]:
+        shutil.copyfile(core / name, output / name)
+    for name in ICONS:
+        shutil.copyfile(source / "resources" / name, output / name)
+
+    files = ["index.html", "page.css", "page.js", "vardelin_core.js", "vardelin_core.wasm", FONT_FILE,
+             "manifest.webmanifest"] + ICONS
+    version = hashlib.sha256(b"".join((output / name).read_bytes() for name in files)).hexdigest()[:16]
+    worker = (web / "service_worker.js").read_text(encoding="utf-8")
+    worker = worker.replace("@VERSION@", version).replace("@FILES@", ", ".join(json.dumps(f) for f in ["./"] + files))
+    (output / "service_worker.js").write_text(worker, encoding="utf-8")
+
+    # One file: the stylesheet, the font, the icons and both scripts, the .wasm inside the core's.
+    page = (web / "index.html").read_text(encoding="utf-8")
+    inline_css = font_face(data_url("font/woff2", font), codes) + stylesheet
+    page = replace_once(page, '<link rel="stylesheet" href="page.css">', f"<style>\n{inline_css}</style>")
+    page = replace_once(page, '<link rel="manifest" href="manifest.webmanifest">\n', "")
+    for size in (16, 32):
+        icon = data_url("image/png", (source / "resources" / f"vardelin-{size}.png").read_bytes())
+        page = page.replace(f'"vardelin-{size}.png"', f'"{icon}"')
+    page = replace_once(page, '<script src="vardelin_core.js"></script>',
+                        inline_script((core / "vardelin_core_inline.js").read_text(encoding="utf-8")))
+    page = replace_once(page, '<script src="page.js"></script>',
+                        inline_script((web / "page.js").read_text(encoding="utf-8")))
+    (output / "vardelin.html").write_text(page, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

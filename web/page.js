@@ -1,0 +1,331 @@
+"use strict";
+// The calculator's window in the page: built from the form's table and bound to the form's
+// calculate command, both in the WebAssembly core. The script only draws and forwards: every
+// caption, text, place and result comes from the core.
+(() => {
+  const form1 = document.getElementById("Form1");
+  const windowBox = document.getElementById("window");
+  const stage = document.getElementById("stage");
+  const dialog = document.getElementById("message");
+  const menu = document.getElementById("menu");
+
+  let core = null;
+  let daily = null;
+  let record = null;
+  let focusOrder = [];
+  let focusAfterMessage = null;
+
+  const element = (name) => document.getElementById(name);
+
+  function place(node, rect) {
+    node.style.left = `${rect.left}px`;
+    node.style.top = `${rect.top}px`;
+    node.style.width = `${rect.width}px`;
+    node.style.height = `${rect.height}px`;
+  }
+
+  function applyFont(node, font) {
+    node.style.fontSize = `${font.points}pt`;
+    if (font.bold) node.style.fontWeight = "bold";
+    if (font.underline) node.style.textDecoration = "underline";
+  }
+
+  // An option or check box: the input carries the control's name, its label the caption, and the
+  // two fill the control's rectangle.
+  function choice(control, type) {
+    const box = document.createElement("span");
+    box.className = "choice";
+    const input = document.createElement("input");
+    input.type = type;
+    input.id = control.name;
+    if (type === "radio") {
+      input.name = "panel-height";
+      input.checked = control.state === 1;
+    } else {
+      input.checked = control.state === 1;
+      input.indeterminate = control.state === 2;
+    }
+    const label = document.createElement("label");
+    label.htmlFor = control.name;
+    label.textContent = control.caption;
+    box.append(input, label);
+    return box;
+  }
+
+  function build(control) {
+    let node;
+    switch (control.kind) {
+      case "frame": {
+        node = document.createElement("div");
+        node.className = "frame";
+        node.id = control.name;
+        node.setAttribute("role", "group");
+        const caption = document.createElement("span");
+        caption.className = "frame-caption";
+        caption.textContent = control.caption;
+        caption.id = `${control.name}-caption`;
+        node.setAttribute("aria-labelledby", caption.id);
+        node.append(caption);
+        break;
+      }
+      case "label":
+        node = document.createElement("div");
+        node.className = "label";
+        node.id = control.name;
+        node.textContent = control.caption;
+        break;
+      case "result":
+        node = document.createElement("output");
+        node.className = "result";
+        node.id = control.name;
+        node.textContent = control.caption;
+        node.setAttribute("aria-label", control.description);
+        node.addEventListener("dblclick", () => selectAll(node));
+        node.addEventListener("contextmenu", (event) => resultMenu(event, node));
+        break;
+      case "textBox":
+        node = document.createElement("input");
+        node.type = "text";
+        node.id = control.name;
+        node.value = control.caption;
+        node.inputMode = "decimal";
+        node.autocomplete = "off";
+        node.spellcheck = false;
+        node.setAttribute("aria-label", control.description);
+        break;
+      case "option":
+        node = choice(control, "radio");
+        break;
+      case "checkBox":
+        node = choice(control, "checkbox");
+        break;
+      case "button":
+        node = document.createElement("button");
+        node.type = "button";
+        node.id = control.name;
+        node.textContent = control.caption;
+        node.title = daily.calculateTooltip;
+        node.disabled = true;
+        break;
+    }
+    place(node, control);
+    applyFont(node, control.font);
+    form1.append(node);
+    if (control.kind === "textBox") addHintMark(node, control);
+  }
+
+  // The mark beside a text box whose text the calculation reads otherwise than it looks.
+  function addHintMark(box, control) {
+    const mark = document.createElement("span");
+    mark.className = "hint-mark";
+    mark.id = `${control.name}Hint`;
+    mark.textContent = daily.hintMark;
+    place(mark, control.hintMark);
+    form1.append(mark);
+    const update = () => {
+      const hint = core.inputHint(box.value);
+      mark.hidden = hint === "";
+      mark.title = hint;
+      box.title = hint;
+      if (hint) box.setAttribute("aria-description", hint);
+      else box.removeAttribute("aria-description");
+    };
+    box.addEventListener("input", update);
+    update();
+  }
+
+  function selectAll(node) {
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    const selection = getSelection();
+    selection.removeAllRanges();
+    selection.addRange(range);
+  }
+
+  // Plain text, and HTML where given, on the clipboard: from a copy event, which works in every
+  // browser from a click or a key and also on a page opened from a file.
+  function copy(text, html) {
+    const write = (event) => {
+      event.clipboardData.setData("text/plain", text);
+      if (html) event.clipboardData.setData("text/html", html);
+      event.preventDefault();
+    };
+    document.addEventListener("copy", write, { once: true });
+    document.execCommand("copy");
+    document.removeEventListener("copy", write);
+  }
+
+  // The window as the calculate command sees it.
+  const page = {
+    text: (name) => (element(name).tagName === "INPUT" ? element(name).value : element(name).textContent),
+    setText: (name, text) => { element(name).textContent = text; },
+    selected: (name) => element(name).checked,
+    tickState: (name) => (element(name).indeterminate ? 2 : element(name).checked ? 1 : 0),
+    active: (name) => element(name).getAttribute("aria-disabled") !== "true",
+    setActive: (name, active) => element(name).setAttribute("aria-disabled", String(!active)),
+    showMessage: (message) => showMessage(message),
+  };
+
+  function showMessage(message) {
+    closeMenu();
+    focusAfterMessage = document.activeElement;
+    document.getElementById("message-title").textContent = message.title;
+    document.getElementById("message-text").textContent = message.text;
+    document.getElementById("message-icon").className = message.icon;
+    dialog.showModal();
+    document.getElementById("message-ok").focus();
+  }
+
+  function calculate() {
+    if (dialog.open) return;
+    record = core.calculate(page);
+    document.body.classList.toggle("has-record", record !== null);
+    const section = document.getElementById("record");
+    section.replaceChildren();
+    if (record) {
+      const parsed = new DOMParser().parseFromString(record.html, "text/html");
+      section.append(...parsed.body.childNodes);
+    }
+  }
+
+  function copyRecord() {
+    if (record) copy(record.text, record.html);
+  }
+
+  function printRecord() {
+    if (record) print();
+  }
+
+  function closeMenu() {
+    menu.hidden = true;
+    menu.replaceChildren();
+  }
+
+  // A small context menu of [caption, action, enabled] entries; null draws a separator.
+  function openMenu(event, entries) {
+    event.preventDefault();
+    closeMenu();
+    for (const entry of entries) {
+      if (!entry) {
+        menu.append(document.createElement("hr"));
+        continue;
+      }
+      const [caption, action, enabled = true] = entry;
+      const item = document.createElement("button");
+      item.type = "button";
+      item.setAttribute("role", "menuitem");
+      item.textContent = caption;
+      item.disabled = !enabled;
+      item.addEventListener("click", () => {
+        closeMenu();
+        action();
+      });
+      menu.append(item);
+    }
+    menu.hidden = false;
+    const x = Math.min(event.clientX, innerWidth - menu.offsetWidth - 2);
+    const y = Math.min(event.clientY, innerHeight - menu.offsetHeight - 2);
+    menu.style.left = `${Math.max(0, x)}px`;
+    menu.style.top = `${Math.max(0, y)}px`;
+    menu.querySelector("button:enabled")?.focus();
+  }
+
+  function resultMenu(event, result) {
+    event.stopPropagation();
+    openMenu(event, [
+      [daily.copy, () => {
+        const selected = getSelection().toString();
+        copy(selected && result.contains(getSelection().anchorNode) ? selected : result.textContent);
+      }],
+      [daily.selectAll, () => selectAll(result)],
+    ]);
+  }
+
+  function windowMenu(event) {
+    if (event.target instanceof HTMLInputElement && event.target.type === "text") return;
+    openMenu(event, [
+      [daily.copyRecord, copyRecord, record !== null],
+      [daily.printRecord, printRecord, record !== null],
+      null,
+      [daily.about, () => showMessage(daily.aboutMessage)],
+    ]);
+  }
+
+  // Tab and Shift+Tab go round the window's focus order, on the selected option only.
+  function moveFocus(backwards) {
+    const stops = focusOrder.map(element).filter((node) => !node.disabled && (node.type !== "radio" || node.checked));
+    const at = stops.indexOf(document.activeElement);
+    const next = at < 0 ? 0 : (at + (backwards ? stops.length - 1 : 1)) % stops.length;
+    stops[next].focus();
+  }
+
+  function onKey(event) {
+    if (dialog.open) return;
+    if (!menu.hidden) {
+      if (event.key === "Escape") closeMenu();
+      return;
+    }
+    const ctrl = event.ctrlKey || event.metaKey;
+    if (event.key === "Tab" && !ctrl && !event.altKey) {
+      event.preventDefault();
+      moveFocus(event.shiftKey);
+    } else if (event.key === "F9") {
+      event.preventDefault();
+      element("Command1").click();
+    } else if (ctrl && event.shiftKey && event.code === "KeyC") {
+      event.preventDefault();
+      copyRecord();
+    } else if (ctrl && !event.shiftKey && event.code === "KeyP" && record) {
+      event.preventDefault();
+      printRecord();
+    }
+  }
+
+  // Below the window's width the whole window is scaled down as one, never reflowed.
+  function fit() {
+    windowBox.style.transform = "";
+    const width = windowBox.offsetWidth;
+    const height = windowBox.offsetHeight;
+    const room = document.documentElement.clientWidth;
+    const scale = Math.min(1, room / width);
+    windowBox.style.transform = scale < 1 ? `scale(${scale})` : "";
+    stage.style.width = `${width * scale}px`;
+    stage.style.height = `${height * scale}px`;
+    stage.style.marginTop = scale < 1 ? "0" : "";
+  }
+
+  function start(module) {
+    core = module;
+    daily = core.dailyUse();
+    const window1 = core.window();
+    focusOrder = window1.focusOrder;
+    form1.style.width = `${window1.width}px`;
+    form1.style.height = `${window1.height}px`;
+    applyFont(form1, window1.font);
+    document.documentElement.style.setProperty("--greyed", daily.greyedColour);
+    for (const control of core.controls()) build(control);
+    fit();
+    addEventListener("resize", fit);
+
+    document.addEventListener("keydown", onKey);
+    form1.addEventListener("contextmenu", windowMenu);
+    document.addEventListener("pointerdown", (event) => {
+      if (!menu.hidden && !menu.contains(event.target)) closeMenu();
+    });
+    dialog.addEventListener("close", () => {
+      focusAfterMessage?.focus();
+      focusAfterMessage = null;
+    });
+    document.getElementById("message-ok").addEventListener("click", () => dialog.close());
+    const command1 = element("Command1");
+    command1.addEventListener("click", calculate);
+    element(focusOrder[0]).focus();
+    command1.disabled = false;
+    document.documentElement.dataset.ready = "true";
+  }
+
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+    navigator.serviceWorker.register("service_worker.js").catch(() => {});
+  }
+  VardelinCore().then(start);
+})();

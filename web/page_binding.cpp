@@ -1,0 +1,165 @@
+// What the page's script gets from the form: the window's table in CSS pixels, the texts of its
+// daily use, the input hints, and the calculate command over the page's own elements.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <utility>
+
+#include "form/calculate_command.h"
+#include "form/daily_use.h"
+#include "form/form_table.h"
+#include "form/input_hint.h"
+#include "form/record_menu.h"
+#include "form/twips.h"
+
+using emscripten::val;
+
+namespace {
+
+const char* KindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Frame: return "frame";
+    case ControlKind::Label: return "label";
+    case ControlKind::Result: return "result";
+    case ControlKind::TextBox: return "textBox";
+    case ControlKind::Option: return "option";
+    case ControlKind::CheckBox: return "checkBox";
+    case ControlKind::Button: return "button";
+    }
+    return "";
+}
+
+const char* IconName(Message::Icon icon) {
+    switch (icon) {
+    case Message::Icon::Warning: return "warning";
+    case Message::Icon::Error: return "error";
+    case Message::Icon::Information: return "information";
+    }
+    return "";
+}
+
+// A CSS pixel is a pixel at 96 DPI: 15 twips.
+val Pixels(const TwipsRect& twips) {
+    val rect = val::object();
+    rect.set("left", TwipsToPixels(twips.left));
+    rect.set("top", TwipsToPixels(twips.top));
+    rect.set("width", TwipsToPixels(twips.width));
+    rect.set("height", TwipsToPixels(twips.height));
+    return rect;
+}
+
+val FontObject(Face face) {
+    const FontSpec spec = FontOf(face);
+    val font = val::object();
+    font.set("family", std::string(spec.family));
+    font.set("points", spec.points);
+    font.set("bold", spec.bold);
+    font.set("underline", spec.underline);
+    return font;
+}
+
+val MessageObject(const Message& message) {
+    val object = val::object();
+    object.set("icon", std::string(IconName(message.icon)));
+    object.set("title", message.title);
+    object.set("text", message.text);
+    return object;
+}
+
+// Every control with its place in the window's client area, its starting caption and state, and
+// the caption and unit that describe it.
+val Controls() {
+    val controls = val::array();
+    for (const Control& control : Form1Controls()) {
+        val object = Pixels(WindowTwips(control));
+        object.set("name", std::string(control.name));
+        object.set("kind", std::string(KindName(control.kind)));
+        object.set("caption", InitialText(control));
+        object.set("state", InitialState(control));
+        object.set("font", FontObject(control.face));
+        object.set("description", DescriptionOf(control.name));
+        if (control.kind == ControlKind::TextBox) object.set("hintMark", Pixels(HintMarkTwips(control)));
+        controls.call<void>("push", object);
+    }
+    return controls;
+}
+
+val Window() {
+    val window = val::object();
+    window.set("width", TwipsToPixels(kClientWidth));
+    window.set("height", TwipsToPixels(kClientHeight));
+    window.set("font", FontObject(Face::Default));
+    val focus = val::array();
+    for (const char* name : FocusOrder()) focus.call<void>("push", std::string(name));
+    window.set("focusOrder", focus);
+    return window;
+}
+
+std::string Colour(unsigned rgb) {
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string colour = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) colour += kHex[(rgb >> shift) & 0xF];
+    return colour;
+}
+
+val DailyUse() {
+    val texts = val::object();
+    texts.set("hintMark", std::string(kHintMark));
+    texts.set("greyedColour", Colour(kGreyedTextRgb));
+    texts.set("copy", std::string(kCopyCaption));
+    texts.set("selectAll", std::string(kSelectAllCaption));
+    texts.set("copyRecord", std::string(kCopyRecordCaption));
+    texts.set("printRecord", std::string(kPrintRecordCaption));
+    texts.set("about", std::string(kAboutCaption));
+    texts.set("calculateTooltip", std::string(kCalculateTooltip));
+    texts.set("aboutMessage", MessageObject(AboutMessage()));
+    return texts;
+}
+
+// The page's window as the calculate command sees it: each field is the page element of that name,
+// read and written through the script's accessors. The page shows a message as a modal dialog
+// that stays open after the command has returned; nothing in the command follows its message.
+class PageForm : public SealantForm {
+public:
+    explicit PageForm(val page) : page_(std::move(page)) {}
+
+    std::string Text(const std::string& control) const override { return page_.call<std::string>("text", control); }
+    void SetText(const std::string& control, const std::string& text) override {
+        page_.call<void>("setText", control, text);
+    }
+    bool Selected(const std::string& control) const override { return page_.call<bool>("selected", control); }
+    int TickState(const std::string& control) const override { return page_.call<int>("tickState", control); }
+    bool Active(const std::string& control) const override { return page_.call<bool>("active", control); }
+    void SetActive(const std::string& control, bool active) override {
+        page_.call<void>("setActive", control, active);
+    }
+    void ShowMessage(const Message& message) override { page_.call<void>("showMessage", MessageObject(message)); }
+
+private:
+    val page_;
+};
+
+std::string HintFor(const std::string& text) { return InputHint(text); }
+
+// The calculation record, or null after a fault.
+val Calculate(val page) {
+    PageForm form(std::move(page));
+    const auto record = CalculateCommand(form);
+    if (!record) return val::null();
+    val object = val::object();
+    object.set("text", record->text);
+    object.set("html", record->html);
+    return object;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(vardelin) {
+    emscripten::function("controls", &Controls);
+    emscripten::function("window", &Window);
+    emscripten::function("dailyUse", &DailyUse);
+    emscripten::function("inputHint", &HintFor);
+    emscripten::function("calculate", &Calculate);
+}
