@@ -119,6 +119,7 @@ def main():
     inline_css = font_face(data_url("font/woff2", font), codes) + stylesheet
     page = replace_once(page, '<link rel="stylesheet" href="page.css">', f"<style>\n{inline_css}</style>")
     page = replace_once(page, '<link rel="manifest" href="manifest.webmanifest">\n', "")
+    page = re.sub(r'<link rel="preload"[^>]*>\n', "", page)
     for size in (16, 32):
         icon = data_url("image/png", (source / "resources" / f"vardelin-{size}.png").read_bytes())
         page = page.replace(f'"vardelin-{size}.png"', f'"{icon}"')

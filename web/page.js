@@ -322,6 +322,7 @@
     element(focusOrder[0]).focus();
     command1.disabled = false;
     document.documentElement.dataset.ready = "true";
+    performance.mark("vardelin-ready");
   }
 
   if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {

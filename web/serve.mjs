@@ -26,11 +26,19 @@ export function serve(folder, port = 0) {
     }
     try {
       if (statSync(file).isDirectory()) file = join(file, "index.html");
-      const size = statSync(file).size;
+      const { size, mtime } = statSync(file);
+      // Always asked again, so a new build shows at once, and answered "not modified" when it is not.
+      const modified = new Date(Math.floor(mtime.getTime() / 1000) * 1000);
+      const headers = { "Cache-Control": "no-cache", "Last-Modified": modified.toUTCString() };
+      const since = Date.parse(request.headers["if-modified-since"] ?? "");
+      if (since >= modified.getTime()) {
+        response.writeHead(304, headers).end();
+        return;
+      }
       response.writeHead(200, {
+        ...headers,
         "Content-Type": TYPES[extname(file)] ?? "application/octet-stream",
         "Content-Length": size,
-        "Cache-Control": "no-cache",
       });
       createReadStream(file).pipe(response);
     } catch {
