@@ -1,6 +1,6 @@
 # The front door: each target installs missing Debian packages, then configures, builds and runs
 # with the CMake presets.
-.PHONY: run test windows run-windows package deps
+.PHONY: run test windows run-windows web serve bench-web package deps
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,6 +19,26 @@ windows: deps
 run-windows: windows
 	scripts/wine.sh build/windows/app/vardelin.exe
 
+# The page, build/web/: served with its service worker, and vardelin.html, the page in one file.
+web: deps
+	cmake --preset web
+	cmake --build --preset web
+
+# The page on this machine only, at the address it prints.
+PORT ?= 8000
+serve: web
+	node web/serve.mjs build/web $(PORT)
+
+# The page's test driver, puppeteer-core as package-lock.json pins it; it drives Debian's Chromium.
+WEB_MODULES = web/node_modules/.package-lock.json
+$(WEB_MODULES): web/package.json web/package-lock.json | deps
+	cd web && npm ci --no-audit --no-fund
+	touch $@
+
+# How soon the page can calculate, one click, and the bytes it sends, in headless Chromium.
+bench-web: web $(WEB_MODULES)
+	node bench/page_bench.mjs build/web
+
 # The Debian package, the Windows installer and the portable zip, in build/packages.
 package: deps
 	cmake --preset default
@@ -32,8 +52,9 @@ package: deps
 XVFB = xvfb-run -a -s "-screen 0 2560x2048x24 -dpi 96"
 
 # The program's tests, the core's tests under the sanitizers, a bounded fuzzing run, the core's
-# tests built with Clang, for 32-bit x86 and for ARM64, and the Windows program's tests under Wine.
-test: deps
+# tests built with Clang, for 32-bit x86 and for ARM64, the Windows program's tests under Wine,
+# and the core's and form's tests under node with the page's tests in Chromium.
+test: deps $(WEB_MODULES)
 	cmake --preset default
 	cmake --build --preset default
 	ctest --preset default
@@ -49,3 +70,6 @@ test: deps
 	cmake --preset windows
 	cmake --build --preset windows
 	$(XVFB) ctest --preset windows
+	cmake --preset web
+	cmake --build --preset web
+	ctest --preset web

@@ -21,7 +21,12 @@ packages=(
   g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user-static googletest
   # the packages: Debian's with its checks, the Windows installer, and what their tests look with
   dpkg-dev lintian desktop-file-utils appstream nsis file unzip x11-utils
+  # the page: emscripten with fast_float, the Song face cut down by fonttools (WOFF2 with brotli),
+  # node for the core's tests and the page's server, and Chromium to test it in
+  emscripten libfast-float-dev fonttools python3-brotli nodejs chromium
 )
+# npm comes with some builds of node; Debian's own node needs Debian's npm.
+command -v npm >/dev/null || packages+=(npm)
 # bench/startup.sh also needs an X server and a way to see the window appear.
 if [ "${1:-}" = "--measure" ]; then packages+=(xvfb x11-utils time); fi
 
