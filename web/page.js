@@ -80,6 +80,7 @@
         node.id = control.name;
         node.textContent = control.caption;
         node.setAttribute("aria-label", control.description);
+        node.setAttribute("aria-live", "off");  // read when visited, not all nine at every 计算
         node.addEventListener("dblclick", () => selectAll(node));
         node.addEventListener("contextmenu", (event) => resultMenu(event, node));
         break;
