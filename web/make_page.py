@@ -10,6 +10,7 @@ the window shows, the digits and ASCII; other characters fall back to the system
 usage: make_page.py SOURCE_DIR CORE_DIR OUTPUT_DIR
 """
 import base64
+import gzip
 import hashlib
 import json
 import re
@@ -22,6 +23,8 @@ from fontTools import subset
 from fontTools.ttLib import TTCollection
 
 SONG_FONT = Path("/usr/share/fonts/truetype/arphic/uming.ttc")
+SONG_LICENCE = Path("/usr/share/doc/fonts-arphic-uming/license/english/ARPHICPL.TXT.gz")
+LICENCE_FILE = "song-licence.txt"
 SONG_FAMILY = "宋体"  # the face the window's table asks for
 # The sources of every text the window shows: captions, messages, hints, menus.
 SHOWN_TEXTS = ["form/form_table.cpp", "form/calculate_command.cpp", "form/input_hint.cpp",
@@ -71,8 +74,13 @@ def unicode_range(codes):
     return ", ".join(runs)
 
 
-def font_face(url, codes):
-    return (f'@font-face {{\n  font-family: "{SONG_FAMILY}";\n  src: url({url}) format("woff2");\n'
+def font_face(url, codes, licence):
+    """The @font-face of the subset, under a notice of what it is and its licence, which the Arphic
+    Public License asks of every copy, changed ones included."""
+    notice = ("/* The face named \"宋体\" here is AR PL UMing CN by Arphic Technology Co., Ltd., cut down\n"
+              "   by this page's build to the glyphs of the window's texts (a modified copy), under the\n"
+              f"   Arphic Public License: {licence} */\n")
+    return (notice + f'@font-face {{\n  font-family: "{SONG_FAMILY}";\n  src: url({url}) format("woff2");\n'
             f"  unicode-range: {unicode_range(codes)};\n  font-display: block;\n}}\n")
 
 
@@ -98,7 +106,10 @@ def main():
     font, codes = song_subset(shown_characters(source))
     (output / FONT_FILE).write_bytes(font)
     stylesheet = (web / "page.css").read_text(encoding="utf-8")
-    (output / "page.css").write_text(font_face(FONT_FILE, codes) + stylesheet, encoding="utf-8")
+    licence = gzip.decompress(SONG_LICENCE.read_bytes()).decode("utf-8", "replace")
+    (output / LICENCE_FILE).write_text(licence, encoding="utf-8")
+    (output / "page.css").write_text(font_face(FONT_FILE, codes, f"see {LICENCE_FILE}.") + stylesheet,
+                                     encoding="utf-8")
 
     for name in ["index.html", "page.js", "manifest.webmanifest"]:
         shutil.copyfile(web / name, output / name)
@@ -116,7 +127,7 @@ def main():
 
     # One file: the stylesheet, the font, the icons and both scripts, the .wasm inside the core's.
     page = (web / "index.html").read_text(encoding="utf-8")
-    inline_css = font_face(data_url("font/woff2", font), codes) + stylesheet
+    inline_css = font_face(data_url("font/woff2", font), codes, "\n\n" + licence.replace("*/", "* /")) + stylesheet
     page = replace_once(page, '<link rel="stylesheet" href="page.css">', f"<style>\n{inline_css}</style>")
     page = replace_once(page, '<link rel="manifest" href="manifest.webmanifest">\n', "")
     page = re.sub(r'<link rel="preload"[^>]*>\n', "", page)
