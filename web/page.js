@@ -152,8 +152,13 @@
       event.preventDefault();
     };
     document.addEventListener("copy", write, { once: true });
-    document.execCommand("copy");
+    const copied = document.execCommand("copy");
     document.removeEventListener("copy", write);
+    if (!copied && navigator.clipboard?.write) {
+      const kinds = { "text/plain": new Blob([text], { type: "text/plain" }) };
+      if (html) kinds["text/html"] = new Blob([html], { type: "text/html" });
+      navigator.clipboard.write([new ClipboardItem(kinds)]).catch(() => {});
+    }
   }
 
   // The window as the calculate command sees it.
@@ -263,7 +268,13 @@
   function onKey(event) {
     if (dialog.open) return;
     if (!menu.hidden) {
-      if (event.key === "Escape") closeMenu();
+      const items = [...menu.querySelectorAll("button:enabled")];
+      const at = items.indexOf(document.activeElement);
+      if (event.key === "Escape" || event.key === "Tab") closeMenu();
+      else if (event.key === "ArrowDown") items[(at + 1) % items.length].focus();
+      else if (event.key === "ArrowUp") items[(at + items.length - 1) % items.length].focus();
+      else return;
+      event.preventDefault();
       return;
     }
     const ctrl = event.ctrlKey || event.metaKey;
