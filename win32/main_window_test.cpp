@@ -105,7 +105,8 @@ class Form1Window : public testing::Test {
 protected:
     void SetUp() override {
         form = CreateForm1(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
-        ASSERT_NE(form, nullptr);
+        ASSERT_NE(form, nullptr) << "CreateForm1 failed: error " << GetLastError() << ", desktop window "
+                                 << GetDesktopWindow();
         Pump();
     }
     void TearDown() override {
