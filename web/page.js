@@ -337,6 +337,8 @@
     performance.mark("vardelin-ready");
   }
 
+  // The Song face is decoded while the core compiles, so the window is laid out in it at once.
+  document.fonts.load('12px "宋体"', "计算").catch(() => {});
   if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
     navigator.serviceWorker.register("service_worker.js").catch(() => {});
   }
