@@ -51,12 +51,12 @@ val Pixels(const TwipsRect& twips) {
 }
 
 val FontObject(Face face) {
-    const FontSpec spec = FontOf(face);
+    const FontSpec wanted = FontOf(face);
     val font = val::object();
-    font.set("family", std::string(spec.family));
-    font.set("points", spec.points);
-    font.set("bold", spec.bold);
-    font.set("underline", spec.underline);
+    font.set("family", std::string(wanted.family));
+    font.set("points", wanted.points);
+    font.set("bold", wanted.bold);
+    font.set("underline", wanted.underline);
     return font;
 }
 
