@@ -16,6 +16,7 @@
   let focusAfterMessage = null;
 
   const element = (name) => document.getElementById(name);
+  const create = (tag, properties) => Object.assign(document.createElement(tag), properties);
 
   function place(node, rect) {
     node.style.left = `${rect.left}px`;
@@ -33,65 +34,39 @@
   // An option or check box: the input carries the control's name, its label the caption, and the
   // two fill the control's rectangle.
   function choice(control, type) {
-    const box = document.createElement("span");
-    box.className = "choice";
-    const input = document.createElement("input");
-    input.type = type;
-    input.id = control.name;
-    if (type === "radio") {
-      input.name = "panel-height";
-      input.checked = control.state === 1;
-    } else {
-      input.checked = control.state === 1;
-      input.indeterminate = control.state === 2;
-    }
-    const label = document.createElement("label");
-    label.htmlFor = control.name;
-    label.textContent = control.caption;
-    box.append(input, label);
+    const input = create("input", { type, id: control.name, checked: control.state === 1 });
+    if (type === "radio") input.name = "panel-height";
+    else input.indeterminate = control.state === 2;
+    const box = create("span", { className: "choice" });
+    box.append(input, create("label", { htmlFor: control.name, textContent: control.caption }));
     return box;
   }
 
   function build(control) {
+    const id = control.name;
     let node;
     switch (control.kind) {
       case "frame": {
-        node = document.createElement("div");
-        node.className = "frame";
-        node.id = control.name;
+        const caption = create("span", { className: "frame-caption", id: `${id}-caption`, textContent: control.caption });
+        node = create("div", { className: "frame", id });
         node.setAttribute("role", "group");
-        const caption = document.createElement("span");
-        caption.className = "frame-caption";
-        caption.textContent = control.caption;
-        caption.id = `${control.name}-caption`;
         node.setAttribute("aria-labelledby", caption.id);
         node.append(caption);
         break;
       }
       case "label":
-        node = document.createElement("div");
-        node.className = "label";
-        node.id = control.name;
-        node.textContent = control.caption;
+        node = create("div", { className: "label", id, textContent: control.caption });
         break;
       case "result":
-        node = document.createElement("output");
-        node.className = "result";
-        node.id = control.name;
-        node.textContent = control.caption;
+        node = create("output", { className: "result", id, textContent: control.caption });
         node.setAttribute("aria-label", control.description);
         node.setAttribute("aria-live", "off");  // read when visited, not all nine at every 计算
         node.addEventListener("dblclick", () => selectAll(node));
         node.addEventListener("contextmenu", (event) => resultMenu(event, node));
         break;
       case "textBox":
-        node = document.createElement("input");
-        node.type = "text";
-        node.id = control.name;
-        node.value = control.caption;
-        node.inputMode = "decimal";
-        node.autocomplete = "off";
-        node.spellcheck = false;
+        node = create("input", { type: "text", id, value: control.caption, inputMode: "decimal", autocomplete: "off",
+          spellcheck: false });
         node.setAttribute("aria-label", control.description);
         break;
       case "option":
@@ -101,12 +76,8 @@
         node = choice(control, "checkbox");
         break;
       case "button":
-        node = document.createElement("button");
-        node.type = "button";
-        node.id = control.name;
-        node.textContent = control.caption;
-        node.title = daily.calculateTooltip;
-        node.disabled = true;
+        node = create("button", { type: "button", id, textContent: control.caption, title: daily.calculateTooltip,
+          disabled: true });
         break;
     }
     place(node, control);
@@ -117,10 +88,7 @@
 
   // The mark beside a text box whose text the calculation reads otherwise than it looks.
   function addHintMark(box, control) {
-    const mark = document.createElement("span");
-    mark.className = "hint-mark";
-    mark.id = `${control.name}Hint`;
-    mark.textContent = daily.hintMark;
+    const mark = create("span", { className: "hint-mark", id: `${control.name}Hint`, textContent: daily.hintMark });
     place(mark, control.hintMark);
     form1.append(mark);
     const update = () => {
@@ -217,11 +185,8 @@
         continue;
       }
       const [caption, action, enabled = true] = entry;
-      const item = document.createElement("button");
-      item.type = "button";
+      const item = create("button", { type: "button", textContent: caption, disabled: !enabled });
       item.setAttribute("role", "menuitem");
-      item.textContent = caption;
-      item.disabled = !enabled;
       item.addEventListener("click", () => {
         closeMenu();
         action();
