@@ -1,28 +1,16 @@
 // How fast the page is ready and calculates in Debian's headless Chromium, served as `make serve`
 // serves it, and what it weighs. A measurement to read, not a test: nothing here passes or fails.
 // usage: node bench/page_bench.mjs PAGE_FOLDER [RUNS]
-import { readFileSync, mkdtempSync, rmSync, statSync } from "node:fs";
-import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
+import { readFileSync, statSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { gzipSync } from "node:zlib";
+import { launchChromium } from "../web/chromium.mjs";
 import { serve } from "../web/serve.mjs";
 
-const puppeteer = createRequire(new URL("../web/package.json", import.meta.url))("puppeteer-core");
 const folder = resolve(process.argv[2] ?? "build/web");
 const runs = Number(process.argv[3] ?? 15);
-const profile = mkdtempSync(join(tmpdir(), "vardelin-bench-"));
 const { server, url } = await serve(folder);
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-  headless: true,
-  userDataDir: profile,
-  args: [
-    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-    "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
-  ],
-});
+const { browser, close } = await launchChromium();
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(value < 10 ? 2 : 1)} ms`;
@@ -102,6 +90,5 @@ for (const file of transferred)
   console.log(`    ${(file.path + (file.worker ? " (worker)" : "")).padEnd(30)} ${kb(file.bytes).padStart(9)}  gzipped ${kb(file.gzipped).padStart(9)}`);
 console.log(`  vardelin.html:                          ${kb(single.length)}, gzipped ${kb(gzipSync(single, { level: 9 }).length)}`);
 
-await browser.close();
+await close();
 server.close();
-rmSync(profile, { recursive: true, force: true });

@@ -2,27 +2,14 @@
 // as the one file opened from a disk. Prints "N passed, N failed"; fails when any case fails.
 // usage: node web/page_test.mjs PAGE_FOLDER
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { launchChromium } from "./chromium.mjs";
 import { serve } from "./serve.mjs";
 
 const folder = resolve(process.argv[2] ?? "build/web");
-const profile = mkdtempSync(join(tmpdir(), "vardelin-chromium-"));
 const { server, url } = await serve(folder);
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-  headless: true,
-  userDataDir: profile,
-  // Chromium's own sandbox refuses root; nothing but the page and its folder are loaded.
-  args: [
-    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-    "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
-  ],
-});
+const { browser, close } = await launchChromium();
 
 // Every control: kind, caption and rectangle in CSS pixels from Form1's client corner, which are
 // the window's twips over 15.
@@ -448,8 +435,7 @@ for (const [name, run] of Object.entries(cases)) {
     console.log(`FAIL  ${name}\n${String(error.stack ?? error).replace(/^/gm, "      ")}`);
   }
 }
-await browser.close();
+await close();
 server.close();
-rmSync(profile, { recursive: true, force: true });
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);
