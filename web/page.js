@@ -137,24 +137,24 @@
     tickState: (name) => (element(name).indeterminate ? 2 : element(name).checked ? 1 : 0),
     active: (name) => element(name).getAttribute("aria-disabled") !== "true",
     setActive: (name, active) => element(name).setAttribute("aria-disabled", String(!active)),
-    showMessage: (message) => showMessage(message),
+    showMessage,
   };
 
   function showMessage(message) {
     closeMenu();
     focusAfterMessage = document.activeElement;
-    document.getElementById("message-title").textContent = message.title;
-    document.getElementById("message-text").textContent = message.text;
-    document.getElementById("message-icon").className = message.icon;
+    element("message-title").textContent = message.title;
+    element("message-text").textContent = message.text;
+    element("message-icon").className = message.icon;
     dialog.showModal();
-    document.getElementById("message-ok").focus();
+    element("message-ok").focus();
   }
 
   function calculate() {
     if (dialog.open) return;
     record = core.calculate(page);
     document.body.classList.toggle("has-record", record !== null);
-    const section = document.getElementById("record");
+    const section = element("record");
     section.replaceChildren();
     if (record) {
       const parsed = new DOMParser().parseFromString(record.html, "text/html");
@@ -293,7 +293,7 @@
       focusAfterMessage?.focus();
       focusAfterMessage = null;
     });
-    document.getElementById("message-ok").addEventListener("click", () => dialog.close());
+    element("message-ok").addEventListener("click", () => dialog.close());
     const command1 = element("Command1");
     command1.addEventListener("click", calculate);
     element(focusOrder[0]).focus();
