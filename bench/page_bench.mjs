@@ -9,7 +9,7 @@ import { serve } from "../web/serve.mjs";
 
 const folder = resolve(process.argv[2] ?? "build/web");
 const runs = Number(process.argv[3] ?? 15);
-const { server, url } = await serve(folder);
+const { stop, url } = await serve(folder);
 const { browser, close } = await launchChromium();
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -91,4 +91,4 @@ for (const file of transferred)
 console.log(`  vardelin.html:                          ${kb(single.length)}, gzipped ${kb(gzipSync(single, { level: 9 }).length)}`);
 
 await close();
-server.close();
+await stop();

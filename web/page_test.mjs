@@ -8,7 +8,7 @@ import { launchChromium } from "./chromium.mjs";
 import { serve } from "./serve.mjs";
 
 const folder = resolve(process.argv[2] ?? "build/web");
-const { server, url } = await serve(folder);
+const { stop, url } = await serve(folder);
 const { browser, close } = await launchChromium();
 
 // Every control: kind, caption and rectangle in CSS pixels from Form1's client corner, which are
@@ -388,13 +388,23 @@ const cases = {
     const context = await browser.createBrowserContext();
     const local = await serve(folder);
     const page = await open(local.url, undefined, context);
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller)
-        await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done, { once: true }));
+    // Said when the worker never takes the page, so that a failure tells how far it came.
+    const controlled = await page.evaluate(async () => {
+      const taken = (async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller)
+          await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done, { once: true }));
+        return "controlled";
+      })();
+      const late = new Promise((done) => setTimeout(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const worker = registration && (registration.active ?? registration.waiting ?? registration.installing);
+        done(`not controlled after 20 s: worker ${worker ? worker.state : "not registered"}`);
+      }, 20000));
+      return Promise.race([taken, late]);
     });
-    await new Promise((done) => local.server.close(done));
-    local.server.closeAllConnections?.();
+    assert.equal(controlled, "controlled");
+    await local.stop();
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
     await page.click("#Command1");
@@ -425,9 +435,18 @@ const cases = {
 };
 
 let passed = 0, failed = 0;
+// A case that hangs fails on its own and lets the others run.
+const LIMIT_SECONDS = 90;
+const inTime = (run) => {
+  let timer;
+  const late = new Promise((_, fail) => {
+    timer = setTimeout(() => fail(new Error(`did not finish in ${LIMIT_SECONDS} s`)), LIMIT_SECONDS * 1000);
+  });
+  return Promise.race([run(), late]).finally(() => clearTimeout(timer));
+};
 for (const [name, run] of Object.entries(cases)) {
   try {
-    await run();
+    await inTime(run);
     ++passed;
     console.log(`ok    ${name}`);
   } catch (error) {
@@ -436,6 +455,6 @@ for (const [name, run] of Object.entries(cases)) {
   }
 }
 await close();
-server.close();
+await stop();
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);

@@ -45,8 +45,20 @@ export function serve(folder, port = 0) {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("not found");
     }
   });
+  // Stopping drops every connection at once, as a network that goes away does; waiting for the
+  // browser's kept-alive connections to end could take as long as the browser likes.
+  const sockets = new Set();
+  server.on("connection", (socket) => {
+    sockets.add(socket);
+    socket.on("close", () => sockets.delete(socket));
+  });
+  const stop = () =>
+    new Promise((done) => {
+      server.close(() => done());
+      for (const socket of sockets) socket.destroy();
+    });
   return new Promise((done) => {
-    server.listen(port, "127.0.0.1", () => done({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+    server.listen(port, "127.0.0.1", () => done({ stop, url: `http://127.0.0.1:${server.address().port}/` }));
   });
 }
 
