@@ -47,15 +47,10 @@ export function serve(folder, port = 0) {
   });
   // Stopping drops every connection at once, as a network that goes away does; waiting for the
   // browser's kept-alive connections to end could take as long as the browser likes.
-  const sockets = new Set();
-  server.on("connection", (socket) => {
-    sockets.add(socket);
-    socket.on("close", () => sockets.delete(socket));
-  });
   const stop = () =>
     new Promise((done) => {
       server.close(() => done());
-      for (const socket of sockets) socket.destroy();
+      server.closeAllConnections();
     });
   return new Promise((done) => {
     server.listen(port, "127.0.0.1", () => done({ stop, url: `http://127.0.0.1:${server.address().port}/` }));
