@@ -1,5 +1,6 @@
 // libFuzzer target: arbitrary input texts, options and tick states through the whole calculation.
-// It may only return or raise ArithmeticFault; every result it returns must read as shown.
+// It may only return or raise ArithmeticFault; every result it returns must read as shown, and a
+// check that cannot read a result fails the run.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,17 +37,18 @@ void Require(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SealantSheet sheet = SheetOf(data, size);
+    bool warning = false;
     try {
-        const bool warning = CalculateSealant(sheet);
-        Require(sheet.Label8 == "7" || StrictNumber(sheet.Label8) > 7);
-        Require(sheet.Label11 == "7" || StrictNumber(sheet.Label11) > 7);
-        Require(!sheet.Label18.empty() &&
-                StrictNumber(sheet.Label18) == StrictNumber(FixedThree(sheet.Label18)));
-        const double governing = LeadingNumber(sheet.Label27);
-        Require(governing >= 6 && warning == (governing > 12));
-        for (std::size_t i = 0; i < 5; ++i) Require(sheet.Label23Enabled[i] == (sheet.Check1[i] == 1));
+        warning = CalculateSealant(sheet);
     } catch (const ArithmeticFault&) {
-        // The one failure the calculation may report.
+        return 0;  // the one failure the calculation may report
     }
+    // Outside the try: a result that does not read as a number is a finding, not a reported fault.
+    Require(sheet.Label8 == "7" || StrictNumber(sheet.Label8) > 7);
+    Require(sheet.Label11 == "7" || StrictNumber(sheet.Label11) > 7);
+    Require(!sheet.Label18.empty() && StrictNumber(sheet.Label18) == StrictNumber(FixedThree(sheet.Label18)));
+    const double governing = LeadingNumber(sheet.Label27);
+    Require(governing >= 6 && warning == (governing > 12));
+    for (std::size_t i = 0; i < 5; ++i) Require(sheet.Label23Enabled[i] == (sheet.Check1[i] == 1));
     return 0;
 }
