@@ -7,40 +7,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include "qt/main_window.h"
+#include "qt/message_box_answer.h"
 
 namespace {
 
-// What a modal message box showed, and what the window showed beneath it at that moment.
-struct SeenBox {
-    bool shown = false;
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    bool modal = false;
-    QString governingBeneath;
-};
-
-// Clicks "计算" and answers the modal box it may open from a single-shot timer, as a user would.
+// Clicks "计算" and answers the box it may open.
 SeenBox ClickCalculate(Form1& form) {
-    SeenBox seen;
-    QTimer::singleShot(0, &form, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        seen.shown = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.modal = box->isModal() && box->parentWidget() == &form;
-        for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
-        seen.governingBeneath = form.Label27->text();
-        box->buttons().front()->click();
-    });
-    QTest::mouseClick(form.Command1, Qt::LeftButton);
-    QCoreApplication::processEvents();  // lets the timer run when no box was opened
-    return seen;
+    return AnswerBox(form, [&form] { QTest::mouseClick(form.Command1, Qt::LeftButton); });
 }
 
 QStringList Thicknesses(const Form1& form) {

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "qt/main_window.h"
+#include "qt/message_box_answer.h"
 
 class DailyUseTest : public QObject {
     Q_OBJECT
@@ -118,9 +119,8 @@ void DailyUseTest::doubleClickAndContextMenuCopyAWholeResult() {
     if (steelOnly) {
         form.Check1[1]->setChecked(false);
         form.Check1[4]->setChecked(true);
-        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });  // the warning
     }
-    form.Command1->click();
+    QCOMPARE(AnswerBox(form, [&form] { form.Command1->click(); }).shown, steelOnly);  // the warning
     auto* label = form.findChild<QLabel*>(result);
     QCOMPARE(label->text(), text);
 

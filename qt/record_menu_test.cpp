@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "qt/main_window.h"
+#include "qt/message_box_answer.h"
 
 namespace {
 
@@ -35,14 +36,6 @@ QStringList WindowMenu(Form1& form) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(label, &event);
     return entries;
-}
-
-// Answers the modal box the next step opens.
-void CloseNextBox() {
-    QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->buttons().front()->click();
-    });
 }
 
 }  // namespace
@@ -70,8 +63,7 @@ void RecordMenuTest::noRecordBeforeTheFirstCalculationOrAfterAFault() {
 
     form.Text2->clear();
     form.Text3->clear();
-    CloseNextBox();  // the fault
-    form.Command1->click();
+    QVERIFY(AnswerBox(form, [&form] { form.Command1->click(); }).shown);  // the fault
     QCOMPARE(WindowMenu(form), off);
 }
 
@@ -96,9 +88,8 @@ void RecordMenuTest::shortcutCopiesTheRecordAsTextAndHtml() {
     if (steelOnly) {
         form.Check1[1]->setChecked(false);
         form.Check1[4]->setChecked(true);
-        CloseNextBox();  // the warning
     }
-    form.Command1->click();
+    QCOMPARE(AnswerBox(form, [&form] { form.Command1->click(); }).shown, steelOnly);  // the warning
     form.activateWindow();  // the offscreen platform gives no window the focus back after a box
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QGuiApplication::clipboard()->clear();
@@ -136,21 +127,12 @@ void RecordMenuTest::printsTheRecordToAPdf() {
 void RecordMenuTest::aboutTellsNameVersionCodeAndLicence() {
     Form1 form;
     form.show();
-    QString title, text;
-    QStringList buttons;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        title = box->windowTitle();
-        text = box->text();
-        for (QAbstractButton* button : box->buttons()) buttons << button->text();
-        box->buttons().front()->click();
-    });
-    form.about->trigger();
-    QCOMPARE(title, QString("关于 Vardelin"));
+    const SeenBox about = AnswerBox(form, [&form] { form.about->trigger(); });
+    QVERIFY(about.shown);
+    QCOMPARE(about.title, QString("关于 Vardelin"));
     for (const char* part : {"Vardelin 1.00", "JGJ 102-2003", "许可"})
-        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
-    QCOMPARE(buttons, QStringList{"确定"});
+        QVERIFY2(about.text.contains(QString::fromUtf8(part)), part);
+    QCOMPARE(about.buttons, QStringList{"确定"});
 }
 
 QTEST_MAIN(RecordMenuTest)
