@@ -51,7 +51,7 @@ TEST(CalculateCommand, ShowsEveryResultOfTheInitialWindow) {
     form.active["Label23(3)"] = false;  // left from an earlier calculation: the command sets it anew
     const auto record = CalculateCommand(form);
     ASSERT_TRUE(record.has_value());
-    EXPECT_NE(record->text.find("结果：Cs = 9.375 mm"), std::string::npos);
+    EXPECT_NE(RecordText(*record).find("结果：Cs = 9.375 mm"), std::string::npos);
     EXPECT_EQ(form.texts["Label8"], "9.375");
     EXPECT_EQ(form.texts["Label11"], "18.462");
     EXPECT_EQ(form.texts["Label18"], "5.029");

@@ -10,16 +10,6 @@
 
 namespace {
 
-struct Row {
-    std::string item;
-    std::string value;
-};
-
-struct Section {
-    std::string heading;
-    std::vector<Row> rows;
-};
-
 // An input as the calculation read it: "1500" for "1500mm".
 std::string AsRead(const std::string& text) { return GeneralText(LeadingNumber(text)); }
 
@@ -37,7 +27,7 @@ std::string Theta(int type) {
     return IntegerText(static_cast<int>(DriftLimitTable[static_cast<std::size_t>(type)]));
 }
 
-std::vector<Section> Sections(const SealantSheet& sheet, bool warning) {
+std::vector<RecordTable> Sections(const SealantSheet& sheet, bool warning) {
     const std::string w = AsRead(sheet.Text1), La = AsRead(sheet.Text2), Lb = AsRead(sheet.Text3),
                       Gk = AsRead(sheet.Text4);
     const float h = PanelHeight(sheet);
@@ -54,8 +44,9 @@ std::vector<Section> Sections(const SealantSheet& sheet, bool warning) {
         if (sheet.Check1[static_cast<std::size_t>(i)] == 1)
             types += (types.empty() ? "" : "；") + TypeCaption(i);
 
-    std::vector<Section> sections = {
+    std::vector<RecordTable> sections = {
         {"一、计算参数",
+         {},
          {{"风荷载设计值 w", w + " kN/m²"},
           {"玻璃短边 La", La + " mm"},
           {"玻璃长边 Lb", Lb + " mm"},
@@ -64,22 +55,26 @@ std::vector<Section> Sections(const SealantSheet& sheet, bool warning) {
            side.empty() ? "未选择面板高度，h = " + hText + " mm" : "取 " + side + "，h = " + hText + " mm"},
           {"结构类型", types.empty() ? "未选择" : types}}},
         {"二、风荷载和地震作用下的结构胶宽度",
+         {},
          {{"公式", "Cs = w·La / (2000·f1)，f1 = 0.2 N/mm²"},
           {"代入", "Cs = " + w + " × " + La + " / (2000 × 0.2)"},
           {"结果", width(sheet.Label8)}}},
         {"三、永久荷载作用下的结构胶粘接宽度",
+         {},
          {{"公式", "Cs = Gk·La·Lb / (2000·(La + Lb)·f2)，f2 = 0.01 N/mm²"},
           {"代入", "Cs = " + Gk + " × " + La + " × " + Lb + " / (2000 × (" + La + " + " + Lb + ") × 0.01)"},
           {"结果", width(sheet.Label11)}}},
         {"四、温度应力作用下的结构胶厚度",
+         {},
          {{"公式", "ts = us / √(δ(2 + δ))，us = h·1.35×10⁻⁵·80，δ = 0.125"},
           {"代入",
            "us = " + hText + " × 1.35×10⁻⁵ × 80 = " + us + " mm；ts = " + us + " / √(0.125 × (2 + 0.125))"},
           {"结果", Equals("ts", sheet.Label18) + " mm"}}},
     };
 
-    Section earthquake{"五、地震作用下的结构胶厚度",
-                       {{"公式", "ts = (h/θ) / √(δ(2 + δ))，δ = 0.14，1/θ 为楼层弹性层间位移角限值"}}};
+    RecordTable earthquake{"五、地震作用下的结构胶厚度",
+                           {},
+                           {{"公式", "ts = (h/θ) / √(δ(2 + δ))，δ = 0.14，1/θ 为楼层弹性层间位移角限值"}}};
     for (int i = 0; i < 5; ++i)
         earthquake.rows.push_back(
             {TypeCaption(i) + (sheet.Check1[static_cast<std::size_t>(i)] == 1 ? "（已选）" : "（未选）"),
@@ -97,8 +92,9 @@ std::vector<Section> Sections(const SealantSheet& sheet, bool warning) {
         source = TypeCaption(governing.source) + " 地震作用下的厚度 " +
                  sheet.Label23[static_cast<std::size_t>(governing.source)] + " mm";
     const bool raised = LeadingNumber(SignedSingleText(governing.thickness)) < 6;
-    Section project{
+    RecordTable project{
         "六、本工程结构胶厚度",
+        {},
         {{"取值", "已选结构类型地震作用下的厚度和温度应力作用下的厚度中的最大值：" + source},
          {"结果", Equals("ts", sheet.Label27) + (raised ? " mm（小于 6 mm，取下限 6 mm）" : " mm")},
          {"要求", "6 mm ≤ ts ≤ 12 mm"}}};
@@ -125,21 +121,38 @@ std::string Escaped(std::string_view text) {
 }  // namespace
 
 CalculationRecord RecordOf(const SealantSheet& sheet, bool warning) {
-    const std::vector<Section> sections = Sections(sheet, warning);
-    CalculationRecord record;
-    record.text = Title() + "\n";
-    record.html = "<html><head><meta charset=\"utf-8\"><title>" + Escaped(Title()) +
-                  "</title></head><body>\n<h1>" + Escaped(Title()) + "</h1>\n";
-    for (const Section& section : sections) {
-        record.text += "\n" + section.heading + "\n";
-        record.html += "<h2>" + Escaped(section.heading) +
-                       "</h2>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
-        for (const Row& row : section.rows) {
-            record.text += row.item + "：" + row.value + "\n";
-            record.html += "<tr><td>" + Escaped(row.item) + "</td><td>" + Escaped(row.value) + "</td></tr>\n";
-        }
-        record.html += "</table>\n";
+    return {Title(), Sections(sheet, warning)};
+}
+
+std::string RecordText(const CalculationRecord& record) {
+    std::string text = record.title + "\n";
+    for (const RecordTable& table : record.tables) {
+        text += "\n" + table.heading + "\n";
+        const auto line = [&text](const std::vector<std::string>& cells, const char* separator) {
+            for (std::size_t i = 0; i < cells.size(); ++i) text += (i ? separator : "") + cells[i];
+            text += "\n";
+        };
+        if (!table.columns.empty()) line(table.columns, "\t");
+        for (const auto& row : table.rows) line(row, table.columns.empty() ? "：" : "\t");
     }
-    record.html += "</body></html>\n";
-    return record;
+    return text;
+}
+
+std::string RecordHtml(const CalculationRecord& record) {
+    std::string html = "<html><head><meta charset=\"utf-8\"><title>" + Escaped(record.title) +
+                       "</title></head><body>\n<h1>" + Escaped(record.title) + "</h1>\n";
+    const auto row = [&html](const std::vector<std::string>& cells, const char* cell) {
+        html += "<tr>";
+        for (const std::string& text : cells)
+            html += std::string("<") + cell + ">" + Escaped(text) + "</" + cell + ">";
+        html += "</tr>\n";
+    };
+    for (const RecordTable& table : record.tables) {
+        html += "<h2>" + Escaped(table.heading) +
+                "</h2>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
+        if (!table.columns.empty()) row(table.columns, "th");
+        for (const auto& cells : table.rows) row(cells, "td");
+        html += "</table>\n";
+    }
+    return html + "</body></html>\n";
 }

@@ -2,17 +2,31 @@
 
 // The calculation record (计算书) of a successful calculation: the inputs as the calculation read
 // them, each formula of JGJ 102-2003 with the values put into it, every result as the window shows
-// it, and where the governing thickness came from. As plain text, and as simple HTML, a table a
-// section, that word processors keep as it is when it is pasted.
+// it, and where the governing thickness came from. Kept as data, a titled table a section, and
+// written as plain text or as simple HTML that word processors keep as it is when it is pasted.
 
 #include <string>
+#include <vector>
 
 struct SealantSheet;
 
+// A section of the record: its heading and its table, of items and their values when it has no
+// column captions.
+struct RecordTable {
+    std::string heading;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+};
+
 struct CalculationRecord {
-    std::string text;
-    std::string html;
+    std::string title;
+    std::vector<RecordTable> tables;
 };
 
 // The record of a sheet just calculated without a fault; `warning` is what the calculation returned.
 CalculationRecord RecordOf(const SealantSheet& sheet, bool warning);
+
+// "项：值" lines under each heading, or the columns separated by tabs.
+std::string RecordText(const CalculationRecord& record);
+// A whole HTML document, a table a section; every text is escaped.
+std::string RecordHtml(const CalculationRecord& record);

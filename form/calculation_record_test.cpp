@@ -32,14 +32,15 @@ TEST_P(CalculationRecords, ReportWhatWasCalculated) {
     SealantSheet sheet = GetParam().sheet;
     const bool warning = CalculateSealant(sheet);
     const CalculationRecord record = RecordOf(sheet, warning);
+    const std::string text = RecordText(record), html = RecordHtml(record);
     for (const std::string& line : GetParam().lines) {
-        EXPECT_NE(record.text.find("\n" + line + "\n"), std::string::npos) << line;
+        EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos) << line;
         const std::size_t colon = line.find("：");
         const std::string row =
             "<tr><td>" + line.substr(0, colon) + "</td><td>" + line.substr(colon + 3) + "</td></tr>";
-        EXPECT_NE(record.html.find(row), std::string::npos) << row;
+        EXPECT_NE(html.find(row), std::string::npos) << row;
     }
-    EXPECT_EQ(record.text.find("注意：") != std::string::npos, warning);
+    EXPECT_EQ(text.find("注意：") != std::string::npos, warning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,16 +92,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalculationRecord, HtmlHasTheTitleAndATableASection) {
     SealantSheet sheet;
-    sheet.Text1 = "2.5<b>&";
     const CalculationRecord record = RecordOf(sheet, CalculateSealant(sheet));
-    EXPECT_EQ(record.text.substr(0, record.text.find('\n')), "Vardelin 1.00 结构胶计算书（JGJ 102-2003）");
-    EXPECT_NE(record.html.find("<h1>Vardelin 1.00 结构胶计算书（JGJ 102-2003）</h1>"), std::string::npos);
+    const std::string text = RecordText(record), html = RecordHtml(record);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Vardelin 1.00 结构胶计算书（JGJ 102-2003）");
+    EXPECT_NE(html.find("<h1>Vardelin 1.00 结构胶计算书（JGJ 102-2003）</h1>"), std::string::npos);
     std::size_t tables = 0;
-    for (std::size_t at = record.html.find("<table"); at != std::string::npos;
-         at = record.html.find("<table", at + 1))
+    for (std::size_t at = html.find("<table"); at != std::string::npos; at = html.find("<table", at + 1))
         ++tables;
     EXPECT_EQ(tables, 6u);
-    EXPECT_EQ(record.html.find("<b>"), std::string::npos);  // the inputs appear as read, never as markup
+}
+
+// Every text reaches the HTML as text, never as markup: the title, headings, column captions and cells.
+TEST(CalculationRecord, HtmlEscapesEveryText) {
+    const CalculationRecord record{
+        "A<B & C>", {{"<h2>", {"w<1>", "&amp;"}, {{"<b>x</b>", "1 & 2"}}}, {"二", {}, {{"<i>", ">"}}}}};
+    const std::string html = RecordHtml(record);
+    for (const char* escaped : {"<title>A&lt;B &amp; C&gt;</title>", "<h1>A&lt;B &amp; C&gt;</h1>",
+                                "<h2>&lt;h2&gt;</h2>", "<tr><th>w&lt;1&gt;</th><th>&amp;amp;</th></tr>",
+                                "<tr><td>&lt;b&gt;x&lt;/b&gt;</td><td>1 &amp; 2</td></tr>",
+                                "<tr><td>&lt;i&gt;</td><td>&gt;</td></tr>"})
+        EXPECT_NE(html.find(escaped), std::string::npos) << escaped;
+    EXPECT_EQ(html.find("<b>"), std::string::npos);
+    EXPECT_EQ(RecordText(record), "A<B & C>\n\n<h2>\nw<1>\t&amp;\n<b>x</b>\t1 & 2\n\n二\n<i>：>\n");
 }
 
 }  // namespace

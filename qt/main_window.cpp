@@ -250,8 +250,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 void Form1::CopyRecord() const {
     if (!record) return;
     auto* data = new QMimeData;
-    data->setText(QString::fromStdString(record->text));
-    data->setHtml(QString::fromStdString(record->html));
+    data->setText(QString::fromStdString(RecordText(*record)));
+    data->setHtml(QString::fromStdString(RecordHtml(*record)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -259,7 +259,7 @@ void Form1::PrintRecord(QPrinter& printer) const {
     if (!record) return;
     QTextDocument document;
     document.setDefaultFont(FontFor(Face::Default, 1));
-    document.setHtml(QString::fromStdString(record->html));
+    document.setHtml(QString::fromStdString(RecordHtml(*record)));
     document.print(&printer);
 }
 

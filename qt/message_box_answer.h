@@ -16,7 +16,7 @@ struct SeenBox {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
-    bool modal = false;         // modal, and over the window
+    bool modal = false;        // modal, and over the window
     QString governingBeneath;  // what the window showed as the governing thickness meanwhile
 };
 

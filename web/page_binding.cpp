@@ -125,7 +125,9 @@ class PageForm : public SealantForm {
 public:
     explicit PageForm(val page) : page_(std::move(page)) {}
 
-    std::string Text(const std::string& control) const override { return page_.call<std::string>("text", control); }
+    std::string Text(const std::string& control) const override {
+        return page_.call<std::string>("text", control);
+    }
     void SetText(const std::string& control, const std::string& text) override {
         page_.call<void>("setText", control, text);
     }
@@ -135,7 +137,9 @@ public:
     void SetActive(const std::string& control, bool active) override {
         page_.call<void>("setActive", control, active);
     }
-    void ShowMessage(const Message& message) override { page_.call<void>("showMessage", MessageObject(message)); }
+    void ShowMessage(const Message& message) override {
+        page_.call<void>("showMessage", MessageObject(message));
+    }
 
 private:
     val page_;
@@ -149,8 +153,8 @@ val Calculate(val page) {
     const auto record = CalculateCommand(form);
     if (!record) return val::null();
     val object = val::object();
-    object.set("text", record->text);
-    object.set("html", record->html);
+    object.set("text", RecordText(*record));
+    object.set("html", RecordHtml(*record));
     return object;
 }
 

@@ -57,9 +57,9 @@ std::string ClipboardHtml(const std::string& html) {
 void CopyRecord(HWND owner, const CalculationRecord& record) {
     if (!OpenClipboard(owner)) return;
     EmptyClipboard();
-    const std::wstring text = WindowsLines(record.text);
+    const std::wstring text = WindowsLines(RecordText(record));
     PutOnClipboard(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-    const std::string html = ClipboardHtml(record.html);
+    const std::string html = ClipboardHtml(RecordHtml(record));
     PutOnClipboard(RegisterClipboardFormatW(L"HTML Format"), html.c_str(), html.size() + 1);
     CloseClipboard();
 }
@@ -88,7 +88,7 @@ void PrintRecord(HWND owner, const CalculationRecord& record) {
     document.lpszDocName = L"Vardelin 结构胶计算书";
     if (StartDocW(printer, &document) > 0) {
         const HGDIOBJ previous = SelectObject(printer, font);
-        const std::wstring text = Wide(record.text);
+        const std::wstring text = Wide(RecordText(record));
         int top = page.bottom;  // no page started yet
         for (std::size_t start = 0; start < text.size();) {
             std::size_t end = text.find(L'\n', start);
