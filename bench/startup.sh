@@ -10,12 +10,13 @@ bash scripts/install-deps.sh --measure
 runs=${1:-15}
 windows=${2:-}
 
-display=:77
-Xvfb $display -screen 0 1024x768x24 -dpi 96 >/dev/null 2>&1 &
+# A display of its own: Xvfb picks a free number and writes it once it accepts clients.
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-sleep 1
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -n 1 "$work/display") QT_QPA_PLATFORM=xcb
 
 if [ "$windows" = "--windows" ]; then
     build=build/windows
@@ -39,7 +40,7 @@ measure() {
     until xwininfo -name "$2" 2>/dev/null | grep -q IsViewable; do sleep 0.002; done
     end=$(date +%s%N)
     sleep 0.3  # let it settle to its resting memory
-    pkill -f "^$1\$" || true  # the program itself, under Wine too, not the timer that started it
+    pkill -P $timer || true  # the program the timer started (Wine's loader runs it in that process)
     wait $timer 2>/dev/null || true
     echo "$(( (end - start) / 1000000 )) $(tail -n 1 "$log")"
     rm -f "$log"
@@ -49,14 +50,14 @@ median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] 
 
 suffix=
 [ "$windows" = "--windows" ] && suffix=.exe
-: >/tmp/startup.program; : >/tmp/startup.minimal
+: >"$work/program"; : >"$work/minimal"
 for _ in $(seq "$runs"); do
-    measure "$PWD/$build/bench/minimal_window$suffix" Minimal >>/tmp/startup.minimal
-    measure "$PWD/$build/app/vardelin$suffix" Vardelin >>/tmp/startup.program
+    measure "$PWD/$build/bench/minimal_window$suffix" Minimal >>"$work/minimal"
+    measure "$PWD/$build/app/vardelin$suffix" Vardelin >>"$work/program"
 done
 [ "$windows" = "--windows" ] && /usr/lib/wine/wineserver64 -k
 
 for which in minimal program; do
-    echo "$which: median $(cut -d' ' -f1 /tmp/startup.$which | median) ms to the window," \
-         "median peak $(cut -d' ' -f2 /tmp/startup.$which | median) KiB"
+    echo "$which: median $(cut -d' ' -f1 "$work/$which" | median) ms to the window," \
+         "median peak $(cut -d' ' -f2 "$work/$which" | median) KiB"
 done

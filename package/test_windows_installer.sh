@@ -43,7 +43,7 @@ window_opens() {
         if xwininfo -name Vardelin 2>/dev/null | grep -q IsViewable; then found=0; break; fi
         sleep 0.05
     done
-    pkill -f 'Vardelin.vardelin\.exe$' || true
+    kill $wine 2>/dev/null || true  # wine.sh ends the program it started
     wait $wine 2>/dev/null || true
     return $found
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine, in the project's own Wine prefix (build/wine, made on first
-# use), on the X display in DISPLAY; passes on the program's exit code. Used by the tests of the
-# Windows build and by `make run-windows`.
+# use), on the X display in DISPLAY; passes on the program's exit code, and ends the program when
+# it is itself told to end. Used by the tests of the Windows build and by `make run-windows`.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export WINEPREFIX=${WINEPREFIX:-$root/build/wine}
@@ -43,7 +43,15 @@ REG
     /usr/lib/wine/wineserver64 -w
 fi
 
-status=0
-"$wine" "$@" || status=$?
+# The program in the background, so that a TERM or INT for this script reaches it: whoever started
+# the script ends the program by the script's id, never by a name. Its standard input stays ours.
+"$wine" "$@" <&0 &
+program=$!
+trap 'kill -TERM $program 2>/dev/null' TERM INT HUP
+while :; do
+    status=0
+    wait $program || status=$?
+    kill -0 $program 2>/dev/null || break  # still there: a signal ended the wait, not the program
+done
 /usr/lib/wine/wineserver64 -w
 exit $status
