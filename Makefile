@@ -48,28 +48,9 @@ package: deps
 	cmake --build --preset windows
 	cpack --preset windows
 
-# Tests under Wine need an X display: a virtual one, large enough for the window at 200 %.
-XVFB = xvfb-run -a -s "-screen 0 2560x2048x24 -dpi 96"
-
-# The program's tests, the core's tests under the sanitizers, a bounded fuzzing run, the core's
-# tests built with Clang, for 32-bit x86 and for ARM64, the Windows program's tests under Wine,
-# and the core's and form's tests under node with the page's tests in Chromium.
+# Every stage of the tests in turn, each a CMake preset: the program's tests, the core's tests under
+# the sanitizers, a bounded fuzzing run, the core's tests built with Clang, for 32-bit x86 and for
+# ARM64, the Windows program's tests under Wine, and the core's and form's tests under node with the
+# page's tests in Chromium. It ends with a line a stage; `make test STAGES="default web"` runs only those.
 test: deps $(WEB_MODULES)
-	cmake --preset default
-	cmake --build --preset default
-	ctest --preset default
-	cmake --preset sanitize
-	cmake --build --preset sanitize
-	ctest --preset sanitize
-	cmake --preset fuzz
-	cmake --build --preset fuzz
-	ctest --preset fuzz
-	set -e; for preset in clang i686 aarch64; do \
-	  cmake --preset $$preset; cmake --build --preset $$preset; ctest --preset $$preset; \
-	done
-	cmake --preset windows
-	cmake --build --preset windows
-	$(XVFB) ctest --preset windows
-	cmake --preset web
-	cmake --build --preset web
-	ctest --preset web
+	bash scripts/test-stages.sh $(STAGES)
