@@ -76,12 +76,12 @@ const FORWARD = ["Text2", "Text3", "Command1", "Text4", "Option2", "Check1(0)", 
 const WARNING = "硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！";
 const INITIAL_THICKNESSES = ["7.972", "5.481", "4.385", "4.385", "14.616"];
 
-// What the page loads and from where, for the check that no request leaves it.
-const requests = [];
+// Each case runs in a browser context of its own: no page, worker, cache, permission or clipboard
+// of one case is seen by another.
+let context = null;
 
-async function open(address = url, viewport = { width: 800, height: 700 }, context = browser) {
+async function open(address = url, viewport = { width: 800, height: 700 }) {
   const page = await context.newPage();
-  page.on("request", (request) => requests.push(request.url()));
   await page.setViewport(viewport);
   await page.goto(address);
   await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
@@ -331,7 +331,12 @@ const cases = {
     const page = await open();
     await page.browserContext().overridePermissions(url, ["clipboard-read", "clipboard-sanitized-write"]);
     const menu = async () => {
-      await page.mouse.click(440, 200, { button: "right" });  // a bare spot of the window
+      // On a label, where the window's own menu opens, wherever the label stands.
+      const label = await page.$eval("#Label20", (node) => {
+        const rect = node.getBoundingClientRect();
+        return { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2 };
+      });
+      await page.mouse.click(label.x, label.y, { button: "right" });
       return page.$$eval("#menu > button", (items) => items.map((item) => [item.textContent, !item.disabled]));
     };
     assert.deepEqual(await menu(), [["复制计算书", false], ["打印计算书…", false], ["关于 Vardelin", true]]);
@@ -385,9 +390,8 @@ const cases = {
   },
 
   async "after one visit the page opens and calculates with the network off"() {
-    const context = await browser.createBrowserContext();
     const local = await serve(folder);
-    const page = await open(local.url, undefined, context);
+    const page = await open(local.url);
     // Said when the worker never takes the page, so that a failure tells how far it came.
     const controlled = await page.evaluate(async () => {
       const taken = (async () => {
@@ -409,12 +413,11 @@ const cases = {
     await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
     await page.click("#Command1");
     assert.equal(await read(page, "Label27"), "6.000");
-    await context.close();
   },
 
   async "vardelin.html works opened from a disk, with everything inside it"() {
     const seen = [];
-    const page = await browser.newPage();
+    const page = await context.newPage();
     page.on("request", (request) => seen.push(request.url()));
     await page.goto(pathToFileURL(join(folder, "vardelin.html")).href);
     await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
@@ -428,6 +431,15 @@ const cases = {
   },
 
   async "no request leaves the page"() {
+    const page = await context.newPage();
+    const requests = [];
+    page.on("request", (request) => requests.push(request.url()));
+    await page.goto(url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
+    await page.click("#Command1");
+    assert.equal(await read(page, "Label8"), "9.375");
+    await page.reload();  // and again, now through the service worker where it has taken the page
+    await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
     const strays = requests.filter((address) => !address.startsWith("http://127.0.0.1:") && !address.startsWith("data:"));
     assert.deepEqual(strays, []);
     assert.ok(requests.some((address) => address.endsWith("/song.woff2")), "the page's own Song face is loaded");
@@ -445,6 +457,7 @@ const inTime = (run) => {
   return Promise.race([run(), late]).finally(() => clearTimeout(timer));
 };
 for (const [name, run] of Object.entries(cases)) {
+  context = await browser.createBrowserContext();
   try {
     await inTime(run);
     ++passed;
@@ -453,6 +466,7 @@ for (const [name, run] of Object.entries(cases)) {
     ++failed;
     console.log(`FAIL  ${name}\n${String(error.stack ?? error).replace(/^/gm, "      ")}`);
   }
+  await context.close().catch(() => {});
 }
 await close();
 await stop();
