@@ -1,6 +1,6 @@
 // The page in Debian's Chromium, driven as a user drives it, against the page's own server and
 // as the one file opened from a disk. Prints "N passed, N failed"; fails when any case fails.
-// usage: node web/page_test.mjs PAGE_FOLDER
+// usage: node web/page_test.mjs PAGE_FOLDER [PART_OF_A_CASE_NAME]
 import assert from "node:assert/strict";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -456,7 +456,8 @@ const inTime = (run) => {
   });
   return Promise.race([run(), late]).finally(() => clearTimeout(timer));
 };
-for (const [name, run] of Object.entries(cases)) {
+const only = process.argv[3] ?? "";
+for (const [name, run] of Object.entries(cases).filter(([name]) => name.includes(only))) {
   context = await browser.createBrowserContext();
   try {
     await inTime(run);
