@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 setup=build/packages/vardelin-1.00-win64-setup.exe
 zip=build/packages/vardelin-1.00-win64.zip
-export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine}
+export WINEPREFIX=$PWD/build/wine  # the prefix scripts/wine.sh runs the programs in
 drive=$WINEPREFIX/drive_c
 installed="$drive/Program Files/Vardelin"
 shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Vardelin/Vardelin.lnk"

@@ -4,24 +4,31 @@
 # it is itself told to end. Used by the tests of the Windows build and by `make run-windows`.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-export WINEPREFIX=${WINEPREFIX:-$root/build/wine}
+# Always the project's own prefix, whatever WINEPREFIX the caller has: nothing of the user's is touched.
+export WINEPREFIX=$root/build/wine
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko download prompts, no menu entries written into the desktop.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine=/usr/lib/wine/wine64
 
-# Windows need the X display to answer: one still starting gets five seconds.
+# Windows need the X display to answer: one still starting, or a busy one, gets twenty seconds.
 if [ -n "${DISPLAY:-}" ]; then
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         xdpyinfo >/dev/null 2>&1 && break
         sleep 0.1
     done
-    xdpyinfo >/dev/null 2>&1 || echo "wine.sh: the X display $DISPLAY does not answer" >&2
+    xdpyinfo >/dev/null 2>&1 ||
+        echo "wine.sh: the X display $DISPLAY did not answer in 20 s: no window of this program can open" >&2
 fi
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# The prefix counts as made only once every step has run; one left half made (the first run
+# interrupted, say) is made again from the start.
+ready=$WINEPREFIX/.vardelin-prefix-ready
+if [ ! -f "$ready" ]; then
+    /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    "$wine" wineboot --init >/dev/null 2>&1
+    "$wine" wineboot --init >/dev/null 2>&1 || { echo "wine.sh: Wine could not make its prefix $WINEPREFIX" >&2; exit 1; }
     # Windows drawn by Wine itself, since the test display has no window manager to wait for. The
     # window's Song face "宋体" is not on Linux: Debian's Simplified Chinese Song face stands in, and
     # message boxes find Chinese glyphs through WenQuanYi.
@@ -41,6 +48,7 @@ Windows Registry Editor Version 5.00
 REG
     "$wine" regedit /S "$reg"
     /usr/lib/wine/wineserver64 -w
+    touch "$ready"
 fi
 
 # The program in the background, so that a TERM or INT for this script reaches it: whoever started

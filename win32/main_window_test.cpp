@@ -101,12 +101,46 @@ LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(watch.hook, code, wParam, lParam);
 }
 
+// Why Windows makes no window: the error, whether there is a desktop to make it on (Wine starts its
+// desktop, explorer.exe, with the first window of a session), and the X display Wine draws on.
+std::string WhyNoWindow(DWORD error) {
+    wchar_t text[256] = {};
+    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, 256,
+                   nullptr);
+    std::string message = Utf8(text);
+    message.erase(message.find_last_not_of(" .\r\n") + 1);
+    char display[128] = {};
+    GetEnvironmentVariableA("DISPLAY", display, sizeof display);
+    return "error " + std::to_string(error) + " (" + message + "), desktop window " +
+           (GetDesktopWindow() ? "present" : "missing") + ", DISPLAY " + (*display ? display : "not set");
+}
+
+// The first window of a session waits for Wine's desktop and its X11 driver, which a busy machine
+// can take a while to start: the tests wait for them once, for up to 30 s, instead of failing.
+class WindowsCanBeMade : public testing::Environment {
+public:
+    void SetUp() override {
+        DWORD error = 0;
+        for (int attempt = 0; attempt < 300; ++attempt) {
+            const HWND probe =
+                CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+            if (probe) {
+                DestroyWindow(probe);
+                return;
+            }
+            error = GetLastError();
+            Sleep(100);
+        }
+        FAIL() << "no window could be made in 30 s: " << WhyNoWindow(error);
+    }
+};
+const auto* const windowsCanBeMade = testing::AddGlobalTestEnvironment(new WindowsCanBeMade);
+
 class Form1Window : public testing::Test {
 protected:
     void SetUp() override {
         form = CreateForm1(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
-        ASSERT_NE(form, nullptr) << "CreateForm1 failed: error " << GetLastError() << ", desktop window "
-                                 << GetDesktopWindow();
+        ASSERT_NE(form, nullptr) << "CreateForm1 failed: " << WhyNoWindow(GetLastError());
         Pump();
     }
     void TearDown() override {
