@@ -31,10 +31,10 @@ done
 not_run() {
     awk '
         /: Skipped$/ { getline reason; pending = reason; next }
-        /^\[  SKIPPED \] [^0-9]/ { line = $4 (pending == "" ? "" : ": " pending); pending = "" }
-        /^\[   NOTE   \] / { line = substr($0, 14) }
-        /^skipped: / { line = substr($0, 10) }
-        line != "" { if (!(line in seen)) print line; seen[line] = 1; line = "" }
+        /^\[  SKIPPED \] [^0-9]/ { key = $4; line = $4 (pending == "" ? "" : ": " pending); pending = "" }
+        /^\[   NOTE   \] / { key = line = substr($0, 14) }
+        /^skipped: / { key = line = substr($0, 10) }
+        line != "" { if (!(key in seen)) print line; seen[key] = 1; line = "" }
     ' "$1" 2>/dev/null
 }
 
@@ -72,7 +72,7 @@ for entry in "${stages[@]}"; do
     if [ "$status" = passed ]; then
         counted=$(sed -n 's/^.*tests passed, [0-9]* tests* failed out of \([0-9]*\)$/\1/p' "$log" | tail -n 1)
         skipped=$(sed -n '/^The following tests did not run:/,/^$/ p' "$log" | grep -c '(Skipped)')
-        status="passed   ${counted:-0} tests"
+        status="passed   ${counted:-0} test$([ "${counted:-0}" = 1 ] || echo s)"
         [ "$skipped" -gt 0 ] && status+=", $skipped skipped"
     fi
     [[ $status == FAILED* ]] && failed=1
