@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "qt/main_window.h"
+#include "form/version.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr char kUsage[] =
 int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::fputs("Vardelin " VARDELIN_VERSION "\n", stdout);
+            std::printf("Vardelin %s\n", kVersion);
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0) {
@@ -41,7 +42,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vardelin");
-    QApplication::setApplicationVersion(VARDELIN_VERSION);
+    QApplication::setApplicationVersion(kVersion);
     // Docks and task switchers match the window to its desktop entry by this id.
     QGuiApplication::setDesktopFileName(VARDELIN_APP_ID);
 

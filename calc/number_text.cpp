@@ -166,11 +166,16 @@ std::string ShortestText(double value, int significant) {
 
 ArithmeticFault::ArithmeticFault(Kind kind) : std::runtime_error(KindMessage(kind)), kind_(kind) {}
 
-double LeadingNumber(std::string_view text) {
+std::string WithoutBlanks(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());
     for (const char c : text)
         if (!IsRemovedBlank(c)) kept += c;
+    return kept;
+}
+
+double LeadingNumber(std::string_view text) {
+    const std::string kept = WithoutBlanks(text);
     const std::size_t length = NumberLength(kept);
     if (length == 0) return 0;
     return ConvertNumber(std::string_view(kept).substr(0, length));

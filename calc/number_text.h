@@ -21,6 +21,9 @@ private:
     Kind kind_;
 };
 
+// The text without the blanks, tabs and line feeds that LeadingNumber removes wherever they stand.
+std::string WithoutBlanks(std::string_view text);
+
 // The number at the start of a text, after removing every blank, tab and line feed; 0 when the
 // text does not start with a number. Raises Overflow for a number beyond the double range.
 double LeadingNumber(std::string_view text);

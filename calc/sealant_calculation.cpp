@@ -7,24 +7,19 @@
 
 namespace {
 
-// Strengths held in single precision: the divisions use 0.20000000298023224 and
-// 0.009999999776482582, not the doubles 0.2 and 0.01.
-constexpr float f1 = 0.2f;
-constexpr float f2 = 0.01f;
-
+// 10 to a negative power: one divided by an exact power of ten, so the double nearest to it.
+constexpr double PowerOfTen(int power) {
+    double divisor = 1;
+    for (int i = 0; i < -power; ++i) divisor *= 10;
+    return 1 / divisor;
+}
+static_assert(kExpansionPowerOfTen < 0);
 // 1.35 times 10^-5 in double arithmetic: one unit in the last place above the double nearest 1.35e-5.
-constexpr double kExpansion = 1.35 * 1e-5;
+constexpr double kExpansion = kExpansionSignificand * PowerOfTen(kExpansionPowerOfTen);
 static_assert(kExpansion == 1.3500000000000001e-05);
-constexpr double kTemperatureDifference = 80;
 
 // delta * (2 + delta) as evaluated in double: 0.265625 exactly, and 0.29960000000000003.
-constexpr double kTemperatureDelta = 0.125;
-constexpr double kEarthquakeDelta = 0.14;
 static_assert(kEarthquakeDelta * (2 + kEarthquakeDelta) == 0.29960000000000003);
-
-constexpr double kMinimumWidth = 7;
-constexpr double kMinimumThickness = 6;
-constexpr double kMaximumThickness = 12;
 
 // Every guarded result must be a finite number: infinity or NaN means overflow or an invalid
 // operation such as 0 / 0.
@@ -49,13 +44,14 @@ float ToSingle(double value) {
     return static_cast<float>(value);
 }
 
-// A width at or below the minimum shows the bare minimum, "7", not "7.000".
-void ApplyMinimumWidth(std::string& width) {
-    if (!(StrictNumber(width) > kMinimumWidth)) width = IntegerText(static_cast<int>(kMinimumWidth));
+// A width at or below the minimum shows the bare minimum, "7", not "7.000". True when it does.
+bool ApplyMinimumWidth(std::string& width) {
+    if (StrictNumber(width) > kMinimumWidth) return false;
+    width = IntegerText(static_cast<int>(kMinimumWidth));
+    return true;
 }
 
-}  // namespace
-
+// Read from the sheet's displayed thickness texts and ticks, as the calculation reads them.
 GoverningThickness GoverningThicknessOf(const SealantSheet& sheet) {
     // The largest earthquake thickness of the ticked types, then the temperature thickness; only a
     // strictly greater value replaces the one before, starting from the first ticked type or 0.
@@ -75,6 +71,8 @@ GoverningThickness GoverningThicknessOf(const SealantSheet& sheet) {
     return governing;
 }
 
+// The panel height h as the calculation takes it, in single precision: the text of the side the
+// options choose (Lb when both are set, 0 when neither is).
 float PanelHeight(const SealantSheet& sheet) {
     float h = 0;
     if (sheet.Option1) h = ToSingle(LeadingNumber(sheet.Text2));
@@ -82,29 +80,38 @@ float PanelHeight(const SealantSheet& sheet) {
     return h;
 }
 
-float TemperatureMovement(float h) { return ToSingle(Guarded(h * kExpansion * kTemperatureDifference)); }
+}  // namespace
+
+std::string ConstantText(double value) { return GeneralText(value); }
+
+std::string ConstantText(float value) { return SignedSingleText(value).substr(value < 0 ? 0 : 1); }
 
 bool CalculateSealant(SealantSheet& sheet) {
+    SealantWorking working;
+    return CalculateSealant(sheet, working);
+}
+
+bool CalculateSealant(SealantSheet& sheet, SealantWorking& working) {
     // Width under wind load and earthquake.
     double La = LeadingNumber(sheet.Text2);
     const double w = LeadingNumber(sheet.Text1);
-    const double Cs1 = Quotient(Quotient(Guarded(w * La), f1), 2000);
+    const double Cs1 = Quotient(Quotient(Guarded(w * La), kStrengthF1), kWidthDivisor);
     sheet.Label8 = GeneralText(Cs1);
     sheet.Label8 = FixedThree(sheet.Label8);
-    ApplyMinimumWidth(sheet.Label8);
+    working.Label8Minimum = ApplyMinimumWidth(sheet.Label8);
 
     // Bonding width under permanent load.
     La = LeadingNumber(sheet.Text2);
     const double Lb = LeadingNumber(sheet.Text3);
     const double Gk = LeadingNumber(sheet.Text4);
-    const double load = Quotient(Guarded(Guarded(Gk * La) * Lb), 2000);
-    const double Cs2 = Quotient(Quotient(load, Guarded(Lb + La)), f2);
+    const double load = Quotient(Guarded(Guarded(Gk * La) * Lb), kWidthDivisor);
+    const double Cs2 = Quotient(Quotient(load, Guarded(Lb + La)), kStrengthF2);
     sheet.Label11 = GeneralText(Cs2);
     sheet.Label11 = FixedThree(sheet.Label11);
-    ApplyMinimumWidth(sheet.Label11);
+    working.Label11Minimum = ApplyMinimumWidth(sheet.Label11);
 
-    const float h = PanelHeight(sheet);
-    const float us = TemperatureMovement(h);
+    const float h = working.h = PanelHeight(sheet);
+    const float us = working.us = ToSingle(Guarded(h * kExpansion * kTemperatureDifference));
 
     for (std::size_t i = 0; i < 5; ++i) sheet.Label23Enabled[i] = sheet.Check1[i] == 1;
 
@@ -123,12 +130,14 @@ bool CalculateSealant(SealantSheet& sheet) {
     }
 
     // The governing thickness, from the displayed texts.
-    sheet.Label27 = SignedSingleText(GoverningThicknessOf(sheet).thickness);
+    working.governing = GoverningThicknessOf(sheet);
+    sheet.Label27 = SignedSingleText(working.governing.thickness);
 
-    const bool ThicknessWarning = LeadingNumber(sheet.Label27) > kMaximumThickness;
+    const bool ThicknessWarning = working.thicknessWarning = LeadingNumber(sheet.Label27) > kMaximumThickness;
     if (LeadingNumber(sheet.Label27) < kMinimumThickness) {
         sheet.Label27 = IntegerText(static_cast<int>(kMinimumThickness));
         sheet.Label27 = FixedThree(sheet.Label27);
+        working.thicknessRaised = true;
     }
     return ThicknessWarning;
 }

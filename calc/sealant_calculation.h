@@ -27,32 +27,63 @@ struct SealantSheet {
     std::string Label27;  // governing thickness ts of the project, mm
 };
 
+// The constants of the calculation, each written only here; the record of a calculation and the
+// window's messages print them from here.
+
 // The divisor theta of each structure type's inter-storey drift limit 1/theta, indexed as Check1.
 inline constexpr std::array<float, 5> DriftLimitTable = {550.0f, 800.0f, 1000.0f, 1000.0f, 300.0f};
 
-// Where the governing thickness of the project comes from, before the lower bound of 6 mm: the
-// thickness itself, and the structure type whose earthquake thickness it is (0 to 4), or
-// kFromTemperature for the temperature thickness, or kFromNothing when no type is ticked and the
-// temperature thickness is not above 0.
+// The sealant's strengths in N/mm², held in single precision, as the widths divide by them: f1
+// under wind load and earthquake (0.20000000298023224 in the division), f2 under permanent load.
+inline constexpr float kStrengthF1 = 0.2f;
+inline constexpr float kStrengthF2 = 0.01f;
+// The divisor of both width formulas.
+inline constexpr double kWidthDivisor = 2000;
+// The sealant's thermal expansion coefficient as the code writes it, 1.35 × 10⁻⁵, and the
+// temperature difference in degrees.
+inline constexpr double kExpansionSignificand = 1.35;
+inline constexpr int kExpansionPowerOfTen = -5;
+inline constexpr double kTemperatureDifference = 80;
+// δ of the thickness under temperature and of the thickness under earthquake.
+inline constexpr double kTemperatureDelta = 0.125;
+inline constexpr double kEarthquakeDelta = 0.14;
+// In mm: a width shows at least the minimum; the governing thickness at least the lower bound, and
+// above the upper bound it is shown with the warning.
+inline constexpr double kMinimumWidth = 7;
+inline constexpr double kMinimumThickness = 6;
+inline constexpr double kMaximumThickness = 12;
+
+// A constant as the code writes it, in its shortest text: "0.2", "2000", "1.35", "6".
+std::string ConstantText(double value);
+std::string ConstantText(float value);
+
+// Where the governing thickness of the project comes from, before the lower bound: the thickness
+// itself, and the structure type whose earthquake thickness it is (0 to 4), or kFromTemperature for
+// the temperature thickness, or kFromNothing when no type is ticked and the temperature thickness
+// is not above 0.
 struct GoverningThickness {
     static constexpr int kFromTemperature = -1;
     static constexpr int kFromNothing = -2;
-    float thickness;
-    int source;
+    float thickness = 0;
+    int source = kFromNothing;
 };
 
-// Read from the sheet's displayed thickness texts and ticks, as the calculation reads them.
-GoverningThickness GoverningThicknessOf(const SealantSheet& sheet);
-
-// The panel height h as the calculation takes it, in single precision: the text of the side the
-// options choose (Lb when both are set, 0 when neither is).
-float PanelHeight(const SealantSheet& sheet);
-
-// The movement us = h·1.35×10⁻⁵·80 under the temperature difference, in single precision.
-float TemperatureMovement(float h);
+// What a calculation worked with and which of its rules it applied, beyond the texts it wrote into
+// the sheet: for the record of the calculation.
+struct SealantWorking {
+    float h = 0;   // the panel height, in single precision: 0 when no option is selected
+    float us = 0;  // the movement h·1.35×10⁻⁵·80 under the temperature difference, in single precision
+    bool Label8Minimum = false;   // the width was not above the minimum, and shows it
+    bool Label11Minimum = false;  // likewise the bonding width
+    GoverningThickness governing;
+    bool thicknessRaised = false;   // the governing thickness was below the lower bound, and shows it
+    bool thicknessWarning = false;  // the governing thickness exceeds the upper bound
+};
 
 // Calculates every result of the sheet from its inputs, in a fixed order of steps; later steps read
 // back the texts earlier ones wrote, so the displayed rounding feeds into them. Returns true when the
-// governing thickness exceeds 12 mm. Raises ArithmeticFault from the step where a fault arises:
-// fields written before keep what was written, later ones keep their previous texts.
+// governing thickness exceeds its upper bound, 12 mm. Raises ArithmeticFault from the step where a
+// fault arises: fields written before keep what was written, later ones keep their previous texts.
 bool CalculateSealant(SealantSheet& sheet);
+// The same, telling what it worked with and which rules it applied.
+bool CalculateSealant(SealantSheet& sheet, SealantWorking& working);

@@ -8,13 +8,7 @@
 #include <string>
 
 #include "calculation_record.h"
-
-struct Message {
-    enum class Icon { Warning, Error, Information };
-    Icon icon;
-    std::string title;
-    std::string text;
-};
+#include "messages.h"
 
 // The window as the command sees it, each field by its control's name. Texts are UTF-8.
 class SealantForm {
@@ -37,6 +31,3 @@ public:
 
 // Returns the record of the calculation, or none after a fault.
 std::optional<CalculationRecord> CalculateCommand(SealantForm& form);
-
-// The warning shown when the governing thickness exceeds 12 mm.
-Message ThicknessWarning();

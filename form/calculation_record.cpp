@@ -5,8 +5,9 @@
 
 #include "calc/number_text.h"
 #include "calc/sealant_calculation.h"
-#include "calculate_command.h"
 #include "form_table.h"
+#include "messages.h"
+#include "form/version.h"
 
 namespace {
 
@@ -23,20 +24,30 @@ std::string ThreeDecimals(double value) { return FixedThree(GeneralText(value));
 
 std::string TypeCaption(int type) { return FindControl(IndexedName("Check1", type))->caption; }
 
-std::string Theta(int type) {
-    return IntegerText(static_cast<int>(DriftLimitTable[static_cast<std::size_t>(type)]));
+// "1.35×10⁻⁵": the expansion coefficient as the code writes it.
+std::string Expansion() {
+    static constexpr const char* kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string power = kExpansionPowerOfTen < 0 ? "⁻" : "";
+    for (const char digit : IntegerText(kExpansionPowerOfTen < 0 ? -kExpansionPowerOfTen : kExpansionPowerOfTen))
+        power += kSuperscripts[digit - '0'];
+    return ConstantText(kExpansionSignificand) + "×10" + power;
 }
 
-std::vector<RecordTable> Sections(const SealantSheet& sheet, bool warning) {
+std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorking& working) {
     const std::string w = AsRead(sheet.Text1), La = AsRead(sheet.Text2), Lb = AsRead(sheet.Text3),
                       Gk = AsRead(sheet.Text4);
-    const float h = PanelHeight(sheet);
-    const std::string hText = ThreeDecimals(h);
-    const std::string us = ThreeDecimals(TemperatureMovement(h));
+    const std::string hText = ThreeDecimals(working.h);
+    const std::string us = ThreeDecimals(working.us);
     const std::string side = sheet.Option2 ? "Lb" : sheet.Option1 ? "La" : "";
-    const auto width = [](const std::string& shown) {
-        // A width at or below the minimum is shown as the bare minimum, "7".
-        return shown == "7" ? "Cs = 7 mm（计算值不大于 7 mm，取 7 mm）" : Equals("Cs", shown) + " mm";
+    const std::string divisor = ConstantText(kWidthDivisor), f1 = ConstantText(kStrengthF1),
+                      f2 = ConstantText(kStrengthF2), minimumWidth = ConstantText(kMinimumWidth),
+                      expansion = Expansion(), difference = ConstantText(kTemperatureDifference),
+                      temperatureDelta = ConstantText(kTemperatureDelta),
+                      earthquakeDelta = ConstantText(kEarthquakeDelta),
+                      lowerBound = ConstantText(kMinimumThickness), upperBound = ConstantText(kMaximumThickness);
+    const auto width = [&minimumWidth](const std::string& shown, bool minimum) {
+        return minimum ? "Cs = " + minimumWidth + " mm（计算值不大于 " + minimumWidth + " mm，取 " + minimumWidth + " mm）"
+                       : Equals("Cs", shown) + " mm";
     };
 
     std::string types;
@@ -56,33 +67,35 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, bool warning) {
           {"结构类型", types.empty() ? "未选择" : types}}},
         {"二、风荷载和地震作用下的结构胶宽度",
          {},
-         {{"公式", "Cs = w·La / (2000·f1)，f1 = 0.2 N/mm²"},
-          {"代入", "Cs = " + w + " × " + La + " / (2000 × 0.2)"},
-          {"结果", width(sheet.Label8)}}},
+         {{"公式", "Cs = w·La / (" + divisor + "·f1)，f1 = " + f1 + " N/mm²"},
+          {"代入", "Cs = " + w + " × " + La + " / (" + divisor + " × " + f1 + ")"},
+          {"结果", width(sheet.Label8, working.Label8Minimum)}}},
         {"三、永久荷载作用下的结构胶粘接宽度",
          {},
-         {{"公式", "Cs = Gk·La·Lb / (2000·(La + Lb)·f2)，f2 = 0.01 N/mm²"},
-          {"代入", "Cs = " + Gk + " × " + La + " × " + Lb + " / (2000 × (" + La + " + " + Lb + ") × 0.01)"},
-          {"结果", width(sheet.Label11)}}},
+         {{"公式", "Cs = Gk·La·Lb / (" + divisor + "·(La + Lb)·f2)，f2 = " + f2 + " N/mm²"},
+          {"代入", "Cs = " + Gk + " × " + La + " × " + Lb + " / (" + divisor + " × (" + La + " + " + Lb + ") × " +
+                     f2 + ")"},
+          {"结果", width(sheet.Label11, working.Label11Minimum)}}},
         {"四、温度应力作用下的结构胶厚度",
          {},
-         {{"公式", "ts = us / √(δ(2 + δ))，us = h·1.35×10⁻⁵·80，δ = 0.125"},
-          {"代入",
-           "us = " + hText + " × 1.35×10⁻⁵ × 80 = " + us + " mm；ts = " + us + " / √(0.125 × (2 + 0.125))"},
+         {{"公式", "ts = us / √(δ(2 + δ))，us = h·" + expansion + "·" + difference + "，δ = " + temperatureDelta},
+          {"代入", "us = " + hText + " × " + expansion + " × " + difference + " = " + us + " mm；ts = " + us +
+                     " / √(" + temperatureDelta + " × (2 + " + temperatureDelta + "))"},
           {"结果", Equals("ts", sheet.Label18) + " mm"}}},
     };
 
-    RecordTable earthquake{"五、地震作用下的结构胶厚度",
-                           {},
-                           {{"公式", "ts = (h/θ) / √(δ(2 + δ))，δ = 0.14，1/θ 为楼层弹性层间位移角限值"}}};
+    RecordTable earthquake{
+        "五、地震作用下的结构胶厚度",
+        {},
+        {{"公式", "ts = (h/θ) / √(δ(2 + δ))，δ = " + earthquakeDelta + "，1/θ 为楼层弹性层间位移角限值"}}};
     for (int i = 0; i < 5; ++i)
         earthquake.rows.push_back(
             {TypeCaption(i) + (sheet.Check1[static_cast<std::size_t>(i)] == 1 ? "（已选）" : "（未选）"),
-             "ts = (" + hText + " / " + Theta(i) +
-                 ") / √(0.14 × (2 + 0.14)) = " + sheet.Label23[static_cast<std::size_t>(i)] + " mm"});
+             "ts = (" + hText + " / " + ConstantText(DriftLimitTable[static_cast<std::size_t>(i)]) + ") / √(" + earthquakeDelta + " × (2 + " + earthquakeDelta +
+                 ")) = " + sheet.Label23[static_cast<std::size_t>(i)] + " mm"});
     sections.push_back(earthquake);
 
-    const GoverningThickness governing = GoverningThicknessOf(sheet);
+    const GoverningThickness& governing = working.governing;
     std::string source;
     if (governing.source == GoverningThickness::kFromTemperature)
         source = "温度应力作用下的厚度 " + sheet.Label18 + " mm";
@@ -91,19 +104,20 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, bool warning) {
     else
         source = TypeCaption(governing.source) + " 地震作用下的厚度 " +
                  sheet.Label23[static_cast<std::size_t>(governing.source)] + " mm";
-    const bool raised = LeadingNumber(SignedSingleText(governing.thickness)) < 6;
     RecordTable project{
         "六、本工程结构胶厚度",
         {},
         {{"取值", "已选结构类型地震作用下的厚度和温度应力作用下的厚度中的最大值：" + source},
-         {"结果", Equals("ts", sheet.Label27) + (raised ? " mm（小于 6 mm，取下限 6 mm）" : " mm")},
-         {"要求", "6 mm ≤ ts ≤ 12 mm"}}};
-    if (warning) project.rows.push_back({"注意", ThicknessWarning().text});
+         {"结果", Equals("ts", sheet.Label27) +
+                      (working.thicknessRaised ? " mm（小于 " + lowerBound + " mm，取下限 " + lowerBound + " mm）"
+                                               : " mm")},
+         {"要求", lowerBound + " mm ≤ ts ≤ " + upperBound + " mm"}}};
+    if (working.thicknessWarning) project.rows.push_back({"注意", ThicknessWarning().text});
     sections.push_back(project);
     return sections;
 }
 
-std::string Title() { return "Vardelin 1.00 结构胶计算书（JGJ 102-2003）"; }
+std::string Title() { return std::string("Vardelin ") + kVersion + " 结构胶计算书（JGJ 102-2003）"; }
 
 std::string Escaped(std::string_view text) {
     std::string escaped;
@@ -120,8 +134,8 @@ std::string Escaped(std::string_view text) {
 
 }  // namespace
 
-CalculationRecord RecordOf(const SealantSheet& sheet, bool warning) {
-    return {Title(), Sections(sheet, warning)};
+CalculationRecord RecordOf(const SealantSheet& sheet, const SealantWorking& working) {
+    return {Title(), Sections(sheet, working)};
 }
 
 std::string RecordText(const CalculationRecord& record) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct SealantSheet;
+struct SealantWorking;
 
 // A section of the record: its heading and its table, of items and their values when it has no
 // column captions.
@@ -23,8 +24,8 @@ struct CalculationRecord {
     std::vector<RecordTable> tables;
 };
 
-// The record of a sheet just calculated without a fault; `warning` is what the calculation returned.
-CalculationRecord RecordOf(const SealantSheet& sheet, bool warning);
+// The record of a sheet just calculated without a fault, with what the calculation worked with.
+CalculationRecord RecordOf(const SealantSheet& sheet, const SealantWorking& working);
 
 // "项：值" lines under each heading, or the columns separated by tabs.
 std::string RecordText(const CalculationRecord& record);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/sealant_calculation.h"
+#include "form/version.h"
 
 namespace {
 
@@ -30,8 +31,9 @@ class CalculationRecords : public testing::TestWithParam<RecordCase> {};
 // source and the warning where it applies; the HTML holds the same rows, a table a section.
 TEST_P(CalculationRecords, ReportWhatWasCalculated) {
     SealantSheet sheet = GetParam().sheet;
-    const bool warning = CalculateSealant(sheet);
-    const CalculationRecord record = RecordOf(sheet, warning);
+    SealantWorking working;
+    const bool warning = CalculateSealant(sheet, working);
+    const CalculationRecord record = RecordOf(sheet, working);
     const std::string text = RecordText(record), html = RecordHtml(record);
     for (const std::string& line : GetParam().lines) {
         EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos) << line;
@@ -92,10 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalculationRecord, HtmlHasTheTitleAndATableASection) {
     SealantSheet sheet;
-    const CalculationRecord record = RecordOf(sheet, CalculateSealant(sheet));
+    SealantWorking working;
+    CalculateSealant(sheet, working);
+    const CalculationRecord record = RecordOf(sheet, working);
     const std::string text = RecordText(record), html = RecordHtml(record);
-    EXPECT_EQ(text.substr(0, text.find('\n')), "Vardelin 1.00 结构胶计算书（JGJ 102-2003）");
-    EXPECT_NE(html.find("<h1>Vardelin 1.00 结构胶计算书（JGJ 102-2003）</h1>"), std::string::npos);
+    const std::string title = std::string("Vardelin ") + kVersion + " 结构胶计算书（JGJ 102-2003）";
+    EXPECT_EQ(text.substr(0, text.find('\n')), title);
+    EXPECT_NE(html.find("<h1>" + title + "</h1>"), std::string::npos);
     std::size_t tables = 0;
     for (std::size_t at = html.find("<table"); at != std::string::npos; at = html.find("<table", at + 1))
         ++tables;

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the window shows beyond its table for daily use, whatever toolkit draws it: the mark beside
-// an input whose text the calculation reads differently from how it looks, the colour of greyed
-// results, and the captions of a result's context menu.
+// an input whose text the calculation reads differently from how it looks, and the colour of greyed
+// results. Its commands and menus are in commands.h.
 
 #include "form_table.h"
 
@@ -26,7 +26,3 @@ double ContrastRatio(unsigned rgb, unsigned otherRgb);
 // The Song face's thin strokes blur when smoothed at small sizes: up to this many pixels high it is
 // drawn unsmoothed, from its hinting or embedded bitmaps, as Windows draws SimSun there.
 constexpr double kLargestUnsmoothedPixels = 16;
-
-// A result's context menu.
-constexpr char kCopyCaption[] = "复制";
-constexpr char kSelectAllCaption[] = "全选";

@@ -4,9 +4,6 @@
 
 namespace {
 
-// The blanks the reading removes wherever they stand.
-bool IsRemovedBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
 // Full-width digits, decimal point, signs and letters (U+FF01 to U+FF5E) are three bytes in UTF-8
 // starting EF BC or EF BD; Chinese input methods produce them for the ordinary ones.
 bool HasFullWidthCharacters(std::string_view text) {
@@ -34,9 +31,7 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 std::string InputHint(std::string_view text) {
-    std::string kept;
-    for (const char c : text)
-        if (!IsRemovedBlank(c)) kept += c;
+    const std::string kept = WithoutBlanks(text);
     if (kept.empty()) return "空白，将按 0 计算";
 
     try {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "form/expected_window.h"
 #include "qt/main_window.h"
 #include "qt/message_box_answer.h"
 
@@ -54,20 +55,12 @@ void CalculateCommandTest::showsEveryResult_data() {
     QTest::addColumn<QString>("Label27");
     QTest::addColumn<bool>("warning");
 
-    const QStringList initial = {"7.972", "5.481", "4.385", "4.385", "14.616"};
-    QTest::newRow("initial values") << "2400" << false << QList<bool>{false, true, false, false, false}
-                                    << QStringList{"9.375", "18.462"} << "5.029" << initial << "6.000"
-                                    << false;
-    QTest::newRow("all types, height La")
-        << "2400" << true << QList<bool>{true, true, true, true, true} << QStringList{"9.375", "18.462"}
-        << "3.143" << QStringList{"4.983", "3.426", "2.740", "2.740", "9.135"} << " 9.135" << false;
-    QTest::newRow("only steel") << "2400" << false << QList<bool>{false, false, false, false, true}
-                                << QStringList{"9.375", "18.462"} << "5.029" << initial << " 14.616" << true;
-    QTest::newRow("no type") << "2400" << false << QList<bool>{false, false, false, false, false}
-                             << QStringList{"9.375", "18.462"} << "5.029" << initial << "6.000" << false;
-    QTest::newRow("Lb 4000, only steel")
-        << "4000" << false << QList<bool>{false, false, false, false, true} << QStringList{"9.375", "21.818"}
-        << "8.382" << QStringList{"13.287", "9.135", "7.308", "7.308", "24.359"} << " 24.359" << true;
+    for (const ExpectedCalculation& c : ExpectedCalculations()) {
+        QStringList shown;
+        for (const char* text : c.shown) shown << QString::fromUtf8(text);
+        QTest::newRow(c.name) << QString(c.Text3) << c.Option1 << QList<bool>(c.ticks.begin(), c.ticks.end())
+                              << shown.mid(0, 2) << shown[2] << shown.mid(3, 5) << shown[8] << c.warning;
+    }
 }
 
 void CalculateCommandTest::showsEveryResult() {

@@ -17,13 +17,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTextDocument>
 
 #include "form/daily_use.h"
 #include "form/form_table.h"
 #include "form/input_hint.h"
-#include "form/record_menu.h"
+#include "form/messages.h"
 #include "form/twips.h"
 #include "tick_state.h"
 
@@ -218,33 +217,50 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         setTabOrder(findChild<QWidget*>(focus[i - 1]), findChild<QWidget*>(focus[i]));
     findChild<QWidget*>(focus.front())->setFocus();
 
-    copyRecord = new QAction(QString::fromUtf8(kCopyRecordCaption), this);
-    copyRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    connect(copyRecord, &QAction::triggered, this, [this] { CopyRecord(); });
-    printRecord = new QAction(QString::fromUtf8(kPrintRecordCaption), this);
-    printRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(printRecord, &QAction::triggered, this, [this] {
+    // Every command of the window's menu and keys as an action of the window; a command's button
+    // runs it too.
+    for (const Command& command : Commands()) {
+        if (command.menu == MenuOf::Result) continue;  // on each result's own menu
+        auto* action = new QAction(QString::fromUtf8(command.caption), this);
+        if (*command.shortcut.key)
+            action->setShortcut(
+                QKeySequence(QString::fromStdString(ShortcutText(command.shortcut)), QKeySequence::PortableText));
+        connect(action, &QAction::triggered, this, [this, id = command.id] { Run(id); });
+        addAction(action);
+        actions_[command.id] = action;
+        if (*command.button)
+            connect(findChild<QPushButton*>(command.button), &QPushButton::clicked, this,
+                    [this, id = command.id] { Run(id); });
+    }
+    UpdateAvailability();
+    Command1->setToolTip(QString::fromStdString(CalculateTooltip()));
+}
+
+QAction* Form1::Action(CommandId id) const { return actions_.at(id); }
+
+void Form1::UpdateAvailability() {
+    for (const auto& [id, action] : actions_)
+        action->setEnabled(CommandOf(id).available == Available::Always || record.has_value());
+}
+
+void Form1::Run(CommandId id) {
+    switch (id) {
+    case CommandId::Calculate:
+        record = CalculateCommand(*this);
+        UpdateAvailability();
+        break;
+    case CommandId::CopyRecord: CopyRecord(); break;
+    case CommandId::PrintRecord: {
+        if (!record) break;
         QPrinter printer;
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() == QDialog::Accepted) PrintRecord(printer);
-    });
-    about = new QAction(QString::fromUtf8(kAboutCaption), this);
-    connect(about, &QAction::triggered, this, [this] { ShowMessage(AboutMessage()); });
-    addActions({copyRecord, printRecord, about});
-    const auto recordAvailable = [this] {
-        copyRecord->setEnabled(record.has_value());
-        printRecord->setEnabled(record.has_value());
-    };
-    recordAvailable();
-    Command1->setToolTip(QString::fromUtf8(kCalculateTooltip));
-
-    connect(Command1, &QPushButton::clicked, this, [this, recordAvailable] {
-        record = CalculateCommand(*this);
-        recordAvailable();
-    });
-    // F9 recalculates from anywhere in the window, as in a spreadsheet; Enter still does not.
-    connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, Command1,
-            &QPushButton::click);
+        break;
+    }
+    case CommandId::About: ShowMessage(AboutMessage()); break;
+    case CommandId::CopyResult:
+    case CommandId::SelectResult: break;  // on a result's own menu, which knows the result
+    }
 }
 
 void Form1::CopyRecord() const {
@@ -265,9 +281,11 @@ void Form1::PrintRecord(QPrinter& printer) const {
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addActions({copyRecord, printRecord});
-    menu.addSeparator();
-    menu.addAction(about);
+    for (const Command& command : Commands()) {
+        if (command.menu != MenuOf::Window) continue;
+        if (command.separatorBefore) menu.addSeparator();
+        menu.addAction(Action(command.id));
+    }
     menu.exec(event->globalPos());
 }
 
@@ -280,11 +298,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::ContextMenu) {
         QMenu menu(result);
-        menu.addAction(QString::fromUtf8(kCopyCaption), result, [result] {
-            QGuiApplication::clipboard()->setText(result->hasSelectedText() ? result->selectedText()
-                                                                            : result->text());
-        });
-        menu.addAction(QString::fromUtf8(kSelectAllCaption), result, [result] { SelectAll(result); });
+        for (const Command& command : Commands()) {
+            if (command.menu != MenuOf::Result) continue;
+            if (command.separatorBefore) menu.addSeparator();
+            menu.addAction(QString::fromUtf8(command.caption), result, [result, id = command.id] {
+                if (id == CommandId::SelectResult) return SelectAll(result);
+                const std::string whole = result->text().toStdString(), selected = result->selectedText().toStdString();
+                QGuiApplication::clipboard()->setText(QString::fromStdString(std::string(ResultToCopy(whole, selected))));
+            });
+        }
         menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
@@ -325,6 +347,6 @@ void Form1::ShowMessage(const Message& message) {
     QMessageBox box(icon, QString::fromStdString(message.title), QString::fromStdString(message.text),
                     QMessageBox::Ok, this);
     box.setFont(font());
-    box.button(QMessageBox::Ok)->setText("确定");
+    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(kOkCaption));
     box.exec();
 }

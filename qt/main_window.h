@@ -6,9 +6,11 @@
 
 #include <QWidget>
 #include <array>
+#include <map>
 #include <optional>
 
 #include "form/calculate_command.h"
+#include "form/commands.h"
 
 class QAction;
 class QCheckBox;
@@ -40,9 +42,11 @@ public:
     // The record of the last successful calculation, none before the first or after a fault; the
     // window's menu copies and prints it.
     std::optional<CalculationRecord> record;
-    QAction* copyRecord;
-    QAction* printRecord;
-    QAction* about;
+
+    // The action of a command of the window's menu or keys, with its caption, key and availability.
+    QAction* Action(CommandId id) const;
+    // Carries out a command of the window as its menu entry, key or button does.
+    void Run(CommandId id);
 
     // Puts the record on the clipboard as text and HTML.
     void CopyRecord() const;
@@ -56,6 +60,11 @@ public:
     bool Active(const std::string& control) const override;
     void SetActive(const std::string& control, bool active) override;
     void ShowMessage(const Message& message) override;
+
+private:
+    std::map<CommandId, QAction*> actions_;
+    // Each command enabled or not, as its availability and the record say.
+    void UpdateAvailability();
 
 protected:
     // The window's menu, outside the text boxes and the results.

@@ -12,6 +12,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <map>
+
+#include "form/expected_window.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -29,73 +32,32 @@ private slots:
     void resizingKeepsPlaces();
 };
 
+// The Qt class of each kind of control in the window's table.
+QString QtClassOf(const std::string& kind) {
+    const std::map<std::string, QString> classes = {
+        {"frame", "QGroupBox"},     {"label", "QLabel"},       {"result", "QLabel"},     {"textBox", "QLineEdit"},
+        {"option", "QRadioButton"}, {"checkBox", "QCheckBox"}, {"button", "QPushButton"}};
+    return classes.at(kind);
+}
+
 void MainWindowTest::controlPlaces_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("pixels");
 
-    // Twips over 15, positions relative to the parent.
-    const auto row = [](const char* name, const char* kind, const char* parent, const char* caption,
-                        QRect pixels) {
-        QTest::newRow(name) << QString(kind) << QString(parent) << QString::fromUtf8(caption) << pixels;
-    };
-    row("Frame1", "QGroupBox", "Form1", "基本信息", {24, 16, 209, 145});
-    row("Label1", "QLabel", "Frame1", "风荷载设计值", {8, 24, 81, 17});
-    row("Text1", "QLineEdit", "Frame1", "", {96, 24, 49, 18});
-    row("Label2", "QLabel", "Frame1", "KN/m2", {160, 24, 41, 17});
-    row("Label3", "QLabel", "Frame1", "玻璃短边La", {8, 56, 73, 25});
-    row("Text2", "QLineEdit", "Frame1", "", {96, 56, 49, 18});
-    row("Label5", "QLabel", "Frame1", "mm", {160, 56, 33, 17});
-    row("Label4", "QLabel", "Frame1", "玻璃长边Lb", {8, 88, 73, 25});
-    row("Text3", "QLineEdit", "Frame1", "", {96, 88, 49, 18});
-    row("Label6", "QLabel", "Frame1", "mm", {160, 88, 25, 17});
-    row("Label12", "QLabel", "Frame1", "自重Gk", {8, 120, 65, 17});
-    row("Text4", "QLineEdit", "Frame1", "", {96, 120, 49, 18});
-    row("Label13", "QLabel", "Frame1", "KN/m2", {160, 120, 33, 17});
-    row("Frame2", "QGroupBox", "Form1", "相关说明", {256, 24, 185, 121});
-    row("Label21", "QLabel", "Frame2", "本程序根据《玻璃幕墙工程技术规范》(JGJ102-2003)编制。",
-        {8, 24, 169, 41});
-    row("Label22", "QLabel", "Frame2", "程序设计：Morvantis", {8, 64, 169, 17});
-    row("Label40", "QLabel", "Frame2", "QQ：12345678", {8, 80, 145, 17});
-    row("Label41", "QLabel", "Frame2", "www.example.com", {8, 96, 169, 17});
-    row("Command1", "QPushButton", "Form1", "计算", {256, 160, 81, 25});
-    row("Label15", "QLabel", "Form1", "结构胶宽度:", {24, 184, 89, 17});
-    row("Label7", "QLabel", "Form1", "1.在风荷载与地震作用下,结构胶宽度Cs：", {24, 216, 225, 25});
-    row("Label8", "QLabel", "Form1", "", {256, 216, 73, 17});
-    row("Label9", "QLabel", "Form1", "mm", {336, 216, 25, 17});
-    row("Label10", "QLabel", "Form1", "2.在永久荷载作用下,结构胶粘接宽度Cs：", {24, 240, 225, 17});
-    row("Label11", "QLabel", "Form1", "", {256, 240, 73, 17});
-    row("Label14", "QLabel", "Form1", "mm", {336, 240, 25, 17});
-    row("Label26", "QLabel", "Form1", "(横料承重时不考虑)", {352, 240, 113, 17});
-    row("Label16", "QLabel", "Form1", "结构胶厚度:", {24, 272, 97, 17});
-    row("Option1", "QRadioButton", "Form1", "面板高度为La", {168, 272, 97, 17});
-    row("Option2", "QRadioButton", "Form1", "面板高度为Lb", {272, 272, 105, 17});
-    row("Label20", "QLabel", "Form1", "本工程结构胶厚度ts为：", {32, 312, 137, 17});
-    row("Label27", "QLabel", "Form1", "", {168, 312, 89, 17});
-    row("Label28", "QLabel", "Form1", "mm", {264, 312, 25, 17});
-    row("Label30", "QLabel", "Form1", "（ts不小于6mm，不大于12mm）", {280, 312, 169, 17});
-    row("Label17", "QLabel", "Form1", "1.温度应力作用下，结构胶厚度ts：", {24, 344, 217, 25});
-    row("Label18", "QLabel", "Form1", "", {336, 344, 73, 17});
-    row("Label19", "QLabel", "Form1", "mm", {416, 344, 33, 17});
-    row("Label25", "QLabel", "Form1", "2.地震作用下，根据楼层弹性层间位移角限值(结构类型)，结构胶厚度ts：",
-        {24, 368, 417, 17});
-    row("Check1(0)", "QCheckBox", "Form1", "钢筋混凝土框架(1/550)", {24, 392, 297, 17});
-    row("Label23(0)", "QLabel", "Form1", "", {336, 392, 73, 17});
-    row("Label24", "QLabel", "Form1", "mm", {416, 392, 33, 17});
-    row("Check1(1)", "QCheckBox", "Form1", "钢砼框架-剪力墙，框架-核心筒，板柱-剪力墙(1/800)",
-        {24, 416, 313, 17});
-    row("Label23(1)", "QLabel", "Form1", "", {336, 416, 73, 17});
-    row("Label29", "QLabel", "Form1", "mm", {416, 416, 33, 17});
-    row("Check1(2)", "QCheckBox", "Form1", "钢砼筒中筒，剪力墙(1/1000)", {24, 440, 313, 17});
-    row("Label23(2)", "QLabel", "Form1", "", {336, 440, 73, 17});
-    row("Label33", "QLabel", "Form1", "mm", {416, 440, 33, 17});
-    row("Check1(3)", "QCheckBox", "Form1", "钢砼框支层(1/1000)", {24, 464, 313, 17});
-    row("Label23(3)", "QLabel", "Form1", "", {336, 464, 73, 17});
-    row("Label35", "QLabel", "Form1", "mm", {416, 464, 25, 17});
-    row("Check1(4)", "QCheckBox", "Form1", "多、高层钢结构(1/300)", {24, 488, 313, 17});
-    row("Label23(4)", "QLabel", "Form1", "", {336, 488, 73, 17});
-    row("Label39", "QLabel", "Form1", "mm", {416, 488, 33, 17});
+    // Positions relative to the parent: a frame's children are offset by their frame.
+    for (const ExpectedControl& control : ExpectedControls()) {
+        QRect pixels(control.left, control.top, control.width, control.height);
+        QString parent = "Form1";
+        if (*control.parent) {
+            parent = control.parent;
+            for (const ExpectedControl& frame : ExpectedControls())
+                if (parent == frame.name) pixels.translate(-frame.left, -frame.top);
+        }
+        QTest::newRow(control.name) << QtClassOf(control.kind) << parent << QString::fromUtf8(control.caption)
+                                    << pixels;
+    }
 }
 
 QString CaptionOf(const QWidget* widget) {
@@ -117,7 +79,10 @@ void MainWindowTest::controlPlaces() {
     QCOMPARE(widget->metaObject()->className(), kind);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     QCOMPARE(widget->geometry(), pixels);
-    if (kind != "QLineEdit") QCOMPARE(CaptionOf(widget), caption);
+    if (kind == "QLineEdit")
+        QCOMPARE(qobject_cast<const QLineEdit*>(widget)->text(), caption);
+    else
+        QCOMPARE(CaptionOf(widget), caption);
 }
 
 void MainWindowTest::windowItself() {

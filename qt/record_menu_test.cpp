@@ -18,6 +18,7 @@
 
 #include "qt/main_window.h"
 #include "qt/message_box_answer.h"
+#include "form/version.h"
 
 namespace {
 
@@ -127,11 +128,11 @@ void RecordMenuTest::printsTheRecordToAPdf() {
 void RecordMenuTest::aboutTellsNameVersionCodeAndLicence() {
     Form1 form;
     form.show();
-    const SeenBox about = AnswerBox(form, [&form] { form.about->trigger(); });
+    const SeenBox about = AnswerBox(form, [&form] { form.Action(CommandId::About)->trigger(); });
     QVERIFY(about.shown);
     QCOMPARE(about.title, QString("关于 Vardelin"));
-    for (const char* part : {"Vardelin 1.00", "JGJ 102-2003", "许可"})
-        QVERIFY2(about.text.contains(QString::fromUtf8(part)), part);
+    for (const QString& part : {QString("Vardelin ") + kVersion, QString("JGJ 102-2003"), QString("许可")})
+        QVERIFY2(about.text.contains(part), qPrintable(part));
     QCOMPARE(about.buttons, QStringList{"确定"});
 }
 

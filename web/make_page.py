@@ -26,19 +26,24 @@ SONG_FONT = Path("/usr/share/fonts/truetype/arphic/uming.ttc")
 SONG_LICENCE = Path("/usr/share/doc/fonts-arphic-uming/license/english/ARPHICPL.TXT.gz")
 LICENCE_FILE = "song-licence.txt"
 SONG_FAMILY = "宋体"  # the face the window's table asks for
-# The sources of every text the window shows: captions, messages, hints, menus.
-SHOWN_TEXTS = ["form/form_table.cpp", "form/calculate_command.cpp", "form/input_hint.cpp",
-               "form/daily_use.h", "form/record_menu.h", "form/record_menu.cpp", "web/index.html"]
 ICONS = ["vardelin-16.png", "vardelin-32.png", "vardelin-192.png", "vardelin-512.png"]
 FONT_FILE = "song.woff2"
+
+
+# The sources of every text the window shows, captions, messages, hints and menus: the form's
+# sources but its tests' expectations, and the page itself.
+def shown_text_sources(source):
+    form = [path for path in sorted((source / "form").glob("*.[ch]*"))
+            if not path.stem.endswith("_test") and not path.stem.startswith("expected_")]
+    return form + [source / "web" / "index.html"]
 
 
 def shown_characters(source):
     """Every character of the string literals in the sources of shown texts, and printable ASCII."""
     characters = {chr(c) for c in range(0x20, 0x7F)}
-    for name in SHOWN_TEXTS:
-        text = (source / name).read_text(encoding="utf-8")
-        pattern = r">([^<]*)<" if name.endswith(".html") else r'"((?:[^"\\\n]|\\.)*)"'
+    for path in shown_text_sources(source):
+        text = path.read_text(encoding="utf-8")
+        pattern = r">([^<]*)<" if path.suffix == ".html" else r'"((?:[^"\\\n]|\\.)*)"'
         for literal in re.findall(pattern, text):
             characters.update(literal)
     return {c for c in characters if c.isprintable()}

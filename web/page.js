@@ -11,6 +11,7 @@
 
   let core = null;
   let daily = null;
+  let commands = [];
   let record = null;
   let focusOrder = [];
   let focusAfterMessage = null;
@@ -151,7 +152,6 @@
   }
 
   function calculate() {
-    if (dialog.open) return;
     record = core.calculate(page);
     document.body.classList.toggle("has-record", record !== null);
     const section = element("record");
@@ -162,12 +162,34 @@
     }
   }
 
-  function copyRecord() {
-    if (record) copy(record.text, record.html);
+  // A command of the window, as its menu entry, key or button runs it; a result's commands act on
+  // that result.
+  function run(id, result = null) {
+    if (dialog.open) return;
+    const command = commands.find((each) => each.id === id);
+    if (command.withRecord && !record) return;
+    switch (id) {
+      case "calculate": calculate(); break;
+      case "copyRecord": copy(record.text, record.html); break;
+      case "printRecord": print(); break;
+      case "about": showMessage(daily.aboutMessage); break;
+      case "copyResult": {
+        const selection = getSelection();
+        copy(core.resultToCopy(result.textContent, result.contains(selection.anchorNode) ? selection.toString() : ""));
+        break;
+      }
+      case "selectResult": selectAll(result); break;
+    }
   }
 
-  function printRecord() {
-    if (record) print();
+  // The entries of a menu from the command table: [caption, action, enabled], null for a line.
+  function menuEntries(menuOf, result = null) {
+    const entries = [];
+    for (const command of commands.filter((each) => each.menu === menuOf)) {
+      if (command.separatorBefore) entries.push(null);
+      entries.push([command.caption, () => run(command.id, result), !command.withRecord || record !== null]);
+    }
+    return entries;
   }
 
   function closeMenu() {
@@ -203,23 +225,19 @@
 
   function resultMenu(event, result) {
     event.stopPropagation();
-    openMenu(event, [
-      [daily.copy, () => {
-        const selected = getSelection().toString();
-        copy(selected && result.contains(getSelection().anchorNode) ? selected : result.textContent);
-      }],
-      [daily.selectAll, () => selectAll(result)],
-    ]);
+    openMenu(event, menuEntries("result", result));
   }
 
   function windowMenu(event) {
     if (event.target instanceof HTMLInputElement && event.target.type === "text") return;
-    openMenu(event, [
-      [daily.copyRecord, copyRecord, record !== null],
-      [daily.printRecord, printRecord, record !== null],
-      null,
-      [daily.about, () => showMessage(daily.aboutMessage)],
-    ]);
+    openMenu(event, menuEntries("window"));
+  }
+
+  // Whether a key goes down as a command's key: a letter by its place on the keyboard, whatever
+  // the layout types there.
+  function isKeyOf(event, shortcut) {
+    if (!shortcut.key || shortcut.ctrl !== (event.ctrlKey || event.metaKey) || shortcut.shift !== event.shiftKey) return false;
+    return shortcut.key.length === 1 ? event.code === `Key${shortcut.key}` : event.key === shortcut.key;
   }
 
   // Tab and Shift+Tab go round the window's focus order, on the selected option only.
@@ -246,15 +264,12 @@
     if (event.key === "Tab" && !ctrl && !event.altKey) {
       event.preventDefault();
       moveFocus(event.shiftKey);
-    } else if (event.key === "F9") {
+      return;
+    }
+    const command = commands.find((each) => isKeyOf(event, each.shortcut));
+    if (command) {
       event.preventDefault();
-      element("Command1").click();
-    } else if (ctrl && event.shiftKey && event.code === "KeyC") {
-      event.preventDefault();
-      copyRecord();
-    } else if (ctrl && !event.shiftKey && event.code === "KeyP" && record) {
-      event.preventDefault();
-      printRecord();
+      run(command.id);
     }
   }
 
@@ -274,6 +289,7 @@
   function start(module) {
     core = module;
     daily = core.dailyUse();
+    commands = core.commands();
     const window1 = core.window();
     focusOrder = window1.focusOrder;
     form1.style.width = `${window1.width}px`;
@@ -293,11 +309,12 @@
       focusAfterMessage?.focus();
       focusAfterMessage = null;
     });
+    element("message-ok").textContent = daily.ok;
     element("message-ok").addEventListener("click", () => dialog.close());
-    const command1 = element("Command1");
-    command1.addEventListener("click", calculate);
+    const buttons = commands.filter((command) => command.button);
+    for (const command of buttons) element(command.button).addEventListener("click", () => run(command.id));
     element(focusOrder[0]).focus();
-    command1.disabled = false;
+    for (const command of buttons) element(command.button).disabled = false;
     document.documentElement.dataset.ready = "true";
     performance.mark("vardelin-ready");
   }

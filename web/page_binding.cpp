@@ -8,10 +8,11 @@
 #include <utility>
 
 #include "form/calculate_command.h"
+#include "form/commands.h"
 #include "form/daily_use.h"
 #include "form/form_table.h"
 #include "form/input_hint.h"
-#include "form/record_menu.h"
+#include "form/messages.h"
 #include "form/twips.h"
 
 using emscripten::val;
@@ -108,14 +109,56 @@ val DailyUse() {
     val texts = val::object();
     texts.set("hintMark", std::string(kHintMark));
     texts.set("greyedColour", Colour(kGreyedTextRgb));
-    texts.set("copy", std::string(kCopyCaption));
-    texts.set("selectAll", std::string(kSelectAllCaption));
-    texts.set("copyRecord", std::string(kCopyRecordCaption));
-    texts.set("printRecord", std::string(kPrintRecordCaption));
-    texts.set("about", std::string(kAboutCaption));
-    texts.set("calculateTooltip", std::string(kCalculateTooltip));
+    texts.set("ok", std::string(kOkCaption));
+    texts.set("calculateTooltip", CalculateTooltip());
     texts.set("aboutMessage", MessageObject(AboutMessage()));
     return texts;
+}
+
+const char* CommandName(CommandId id) {
+    switch (id) {
+    case CommandId::Calculate: return "calculate";
+    case CommandId::CopyRecord: return "copyRecord";
+    case CommandId::PrintRecord: return "printRecord";
+    case CommandId::About: return "about";
+    case CommandId::CopyResult: return "copyResult";
+    case CommandId::SelectResult: return "selectResult";
+    }
+    return "";
+}
+
+const char* MenuName(MenuOf menu) {
+    switch (menu) {
+    case MenuOf::None: return "none";
+    case MenuOf::Window: return "window";
+    case MenuOf::Result: return "result";
+    }
+    return "";
+}
+
+// The window's commands in the order of their menus, each with its key.
+val CommandTable() {
+    val commands = val::array();
+    for (const Command& command : Commands()) {
+        val object = val::object();
+        object.set("id", std::string(CommandName(command.id)));
+        object.set("caption", std::string(command.caption));
+        val key = val::object();
+        key.set("ctrl", command.shortcut.ctrl);
+        key.set("shift", command.shortcut.shift);
+        key.set("key", std::string(command.shortcut.key));
+        object.set("shortcut", key);
+        object.set("menu", std::string(MenuName(command.menu)));
+        object.set("withRecord", command.available == Available::WithRecord);
+        object.set("separatorBefore", command.separatorBefore);
+        object.set("button", std::string(command.button));
+        commands.call<void>("push", object);
+    }
+    return commands;
+}
+
+std::string CopiedFromResult(const std::string& whole, const std::string& selected) {
+    return std::string(ResultToCopy(whole, selected));
 }
 
 // The page's window as the calculate command sees it: each field is the page element of that name,
@@ -164,6 +207,8 @@ EMSCRIPTEN_BINDINGS(vardelin) {
     emscripten::function("controls", &Controls);
     emscripten::function("window", &Window);
     emscripten::function("dailyUse", &DailyUse);
+    emscripten::function("commands", &CommandTable);
+    emscripten::function("resultToCopy", &CopiedFromResult);
     emscripten::function("inputHint", &HintFor);
     emscripten::function("calculate", &Calculate);
 }

@@ -1,7 +1,8 @@
 // The page in Debian's Chromium, driven as a user drives it, against the page's own server and
 // as the one file opened from a disk. Prints "N passed, N failed"; fails when any case fails.
-// usage: node web/page_test.mjs PAGE_FOLDER [PART_OF_A_CASE_NAME]
+// usage: node web/page_test.mjs PAGE_FOLDER EXPECTED_JSON [PART_OF_A_CASE_NAME]
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { launchChromium } from "./chromium.mjs";
@@ -11,70 +12,18 @@ const folder = resolve(process.argv[2] ?? "build/web");
 const { stop, url } = await serve(folder);
 const { browser, close } = await launchChromium();
 
-// Every control: kind, caption and rectangle in CSS pixels from Form1's client corner, which are
-// the window's twips over 15.
-const PLACES = [
-["Frame1", "frame", "基本信息", 24, 16, 209, 145],
-  ["Label1", "label", "风荷载设计值", 32, 40, 81, 17],
-  ["Text1", "textBox", "2.5", 120, 40, 49, 18],
-  ["Label2", "label", "KN/m2", 184, 40, 41, 17],
-  ["Label3", "label", "玻璃短边La", 32, 72, 73, 25],
-  ["Text2", "textBox", "1500", 120, 72, 49, 18],
-  ["Label5", "label", "mm", 184, 72, 33, 17],
-  ["Label4", "label", "玻璃长边Lb", 32, 104, 73, 25],
-  ["Text3", "textBox", "2400", 120, 104, 49, 18],
-  ["Label6", "label", "mm", 184, 104, 25, 17],
-  ["Label12", "label", "自重Gk", 32, 136, 65, 17],
-  ["Text4", "textBox", "0.4", 120, 136, 49, 18],
-  ["Label13", "label", "KN/m2", 184, 136, 33, 17],
-  ["Frame2", "frame", "相关说明", 256, 24, 185, 121],
-  ["Label21", "label", "本程序根据《玻璃幕墙工程技术规范》(JGJ102-2003)编制。", 264, 48, 169, 41],
-  ["Label22", "label", "程序设计：Morvantis", 264, 88, 169, 17],
-  ["Label40", "label", "QQ：12345678", 264, 104, 145, 17],
-  ["Label41", "label", "www.example.com", 264, 120, 169, 17],
-  ["Command1", "button", "计算", 256, 160, 81, 25],
-  ["Label15", "label", "结构胶宽度:", 24, 184, 89, 17],
-  ["Label7", "label", "1.在风荷载与地震作用下,结构胶宽度Cs：", 24, 216, 225, 25],
-  ["Label8", "result", "", 256, 216, 73, 17],
-  ["Label9", "label", "mm", 336, 216, 25, 17],
-  ["Label10", "label", "2.在永久荷载作用下,结构胶粘接宽度Cs：", 24, 240, 225, 17],
-  ["Label11", "result", "", 256, 240, 73, 17],
-  ["Label14", "label", "mm", 336, 240, 25, 17],
-  ["Label26", "label", "(横料承重时不考虑)", 352, 240, 113, 17],
-  ["Label16", "label", "结构胶厚度:", 24, 272, 97, 17],
-  ["Option1", "option", "面板高度为La", 168, 272, 97, 17],
-  ["Option2", "option", "面板高度为Lb", 272, 272, 105, 17],
-  ["Label20", "label", "本工程结构胶厚度ts为：", 32, 312, 137, 17],
-  ["Label27", "result", "", 168, 312, 89, 17],
-  ["Label28", "label", "mm", 264, 312, 25, 17],
-  ["Label30", "label", "（ts不小于6mm，不大于12mm）", 280, 312, 169, 17],
-  ["Label17", "label", "1.温度应力作用下，结构胶厚度ts：", 24, 344, 217, 25],
-  ["Label18", "result", "", 336, 344, 73, 17],
-  ["Label19", "label", "mm", 416, 344, 33, 17],
-  ["Label25", "label", "2.地震作用下，根据楼层弹性层间位移角限值(结构类型)，结构胶厚度ts：", 24, 368, 417, 17],
-  ["Check1(0)", "checkBox", "钢筋混凝土框架(1/550)", 24, 392, 297, 17],
-  ["Label23(0)", "result", "", 336, 392, 73, 17],
-  ["Label24", "label", "mm", 416, 392, 33, 17],
-  ["Check1(1)", "checkBox", "钢砼框架-剪力墙，框架-核心筒，板柱-剪力墙(1/800)", 24, 416, 313, 17],
-  ["Label23(1)", "result", "", 336, 416, 73, 17],
-  ["Label29", "label", "mm", 416, 416, 33, 17],
-  ["Check1(2)", "checkBox", "钢砼筒中筒，剪力墙(1/1000)", 24, 440, 313, 17],
-  ["Label23(2)", "result", "", 336, 440, 73, 17],
-  ["Label33", "label", "mm", 416, 440, 33, 17],
-  ["Check1(3)", "checkBox", "钢砼框支层(1/1000)", 24, 464, 313, 17],
-  ["Label23(3)", "result", "", 336, 464, 73, 17],
-  ["Label35", "label", "mm", 416, 464, 25, 17],
-  ["Check1(4)", "checkBox", "多、高层钢结构(1/300)", 24, 488, 313, 17],
-  ["Label23(4)", "result", "", 336, 488, 73, 17],
-  ["Label39", "label", "mm", 416, 488, 33, 17],
-];
+// What every window's tests expect: each control's kind, caption and rectangle in CSS pixels from
+// Form1's client corner, the window's twips over 15; and calculations with every result as shown.
+const expected = JSON.parse(readFileSync(resolve(process.argv[3]), "utf8"));
+const PLACES = expected.controls.map((c) => [c.name, c.kind, c.caption, c.left, c.top, c.width, c.height]);
+const SHEETS = expected.calculations;
 
 const RESULTS = ["Label8", "Label11", "Label18", "Label23(0)", "Label23(1)", "Label23(2)", "Label23(3)",
   "Label23(4)", "Label27"];
 const FORWARD = ["Text2", "Text3", "Command1", "Text4", "Option2", "Check1(0)", "Check1(1)", "Check1(2)",
   "Check1(4)", "Check1(3)", "Text1"];
 const WARNING = "硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！";
-const INITIAL_THICKNESSES = ["7.972", "5.481", "4.385", "4.385", "14.616"];
+const INITIAL_THICKNESSES = SHEETS[0].shown.slice(3, 8);
 
 // Each case runs in a browser context of its own: no page, worker, cache, permission or clipboard
 // of one case is seen by another.
@@ -125,20 +74,6 @@ async function closeDialog(page) {
   await page.click("#message-ok");
   await page.waitForFunction(() => !document.getElementById("message").open);
 }
-
-// Sheets as the Windows window's tests calculate them, with what every result shows.
-const SHEETS = [
-  { name: "initial values", Text3: "2400", option1: false, ticks: [0, 1, 0, 0, 0],
-    shown: ["9.375", "18.462", "5.029", ...INITIAL_THICKNESSES, "6.000"], warning: false },
-  { name: "all types, panel height La", Text3: "2400", option1: true, ticks: [1, 1, 1, 1, 1],
-    shown: ["9.375", "18.462", "3.143", "4.983", "3.426", "2.740", "2.740", "9.135", " 9.135"], warning: false },
-  { name: "steel only", Text3: "2400", option1: false, ticks: [0, 0, 0, 0, 1],
-    shown: ["9.375", "18.462", "5.029", ...INITIAL_THICKNESSES, " 14.616"], warning: true },
-  { name: "no type", Text3: "2400", option1: false, ticks: [0, 0, 0, 0, 0],
-    shown: ["9.375", "18.462", "5.029", ...INITIAL_THICKNESSES, "6.000"], warning: false },
-  { name: "Lb 4000, steel only", Text3: "4000", option1: false, ticks: [0, 0, 0, 0, 1],
-    shown: ["9.375", "21.818", "8.382", "13.287", "9.135", "7.308", "7.308", "24.359", " 24.359"], warning: true },
-];
 
 const HINTS = [
   { name: "Text2", text: "1,500", hint: "“1,500”将按 1 计算", Label8: "7" },
@@ -240,11 +175,11 @@ const cases = {
     const page = await open();
     for (const sheet of SHEETS) {
       await type(page, "Text3", sheet.Text3);
-      await page.click(sheet.option1 ? "#Option1" : "#Option2");
-      for (const [i, ticked] of sheet.ticks.entries()) await tick(page, `Check1(${i})`, ticked === 1);
+      await page.click(sheet.Option1 ? "#Option1" : "#Option2");
+      for (const [i, ticked] of sheet.ticks.entries()) await tick(page, `Check1(${i})`, ticked);
       await page.click("#Command1");
       assert.deepEqual(await results(page), sheet.shown, sheet.name);
-      assert.deepEqual(await greyed(page), sheet.ticks.map((ticked) => ticked === 0), sheet.name);
+      assert.deepEqual(await greyed(page), sheet.ticks.map((ticked) => !ticked), sheet.name);
       const box = await dialogOf(page);
       assert.equal(box.open, sheet.warning, sheet.name);
       if (sheet.warning) {
@@ -367,7 +302,7 @@ const cases = {
     await page.click("#menu > button:last-child");
     const about = await dialogOf(page);
     assert.equal(about.title, "关于 Vardelin");
-    assert.match(about.text, /^Vardelin 1\.00\n/);
+    assert.ok(about.text.startsWith(`Vardelin ${expected.version}\n`), about.text);
     assert.equal(about.icon, "information");
   },
 
@@ -456,7 +391,7 @@ const inTime = (run) => {
   });
   return Promise.race([run(), late]).finally(() => clearTimeout(timer));
 };
-const only = process.argv[3] ?? "";
+const only = process.argv[4] ?? "";
 for (const [name, run] of Object.entries(cases).filter(([name]) => name.includes(only))) {
   context = await browser.createBrowserContext();
   try {

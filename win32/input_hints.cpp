@@ -98,10 +98,7 @@ void LayOutHintMarks(HWND form, UINT dpi, HFONT font) {
 }
 
 void UpdateHintMark(HWND form, HWND textBox) {
-    const int length = GetWindowTextLengthW(textBox);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(textBox, text.data(), length + 1)));
-    std::wstring hint = Wide(InputHint(Utf8(text)));
+    std::wstring hint = Wide(InputHint(Utf8(WindowText(textBox))));
 
     const HWND mark = HintMarkOf(form, textBox);
     ShowWindow(mark, hint.empty() ? SW_HIDE : SW_SHOWNA);

@@ -5,14 +5,17 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "form/calculate_command.h"
 #include "form/daily_use.h"
 #include "form/form_table.h"
-#include "form/record_menu.h"
+#include "form/commands.h"
+#include "form/messages.h"
 #include "form/twips.h"
 #include "input_hints.h"
 #include "message_box.h"
@@ -26,9 +29,9 @@ constexpr wchar_t kClassName[] = L"VardelinForm1";
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which the dialog keys send
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kExStyle = 0;
-constexpr int kFromAccelerator = 1;  // the notification code of a WM_COMMAND from a key
-// The window menu's commands, below the controls' ids and clear of IDOK and IDCANCEL.
-enum MenuCommand { kCopyRecord = 50, kPrintRecord, kAbout };
+// A command's id is its place in the command table plus this: below the controls' ids and clear of
+// IDOK and IDCANCEL.
+constexpr int kFirstCommandId = 50;
 
 // Per-monitor DPI arrived with Windows 10; on older systems the system DPI serves.
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
@@ -156,7 +159,7 @@ void CreateControls(HWND form, HINSTANCE instance) {
     CreateHintMarks(form, instance);
 
     // "计算" tells of F9 and of the window's menu.
-    std::wstring tip = Wide(kCalculateTooltip);
+    std::wstring tip = Wide(CalculateTooltip());
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -208,13 +211,7 @@ class Win32Form : public SealantForm {
 public:
     explicit Win32Form(HWND form) : form_(form) {}
 
-    std::string Text(const std::string& control) const override {
-        const HWND hwnd = ControlOf(form_, control);
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-        text.resize(
-            static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-        return Utf8(text);
-    }
+    std::string Text(const std::string& control) const override { return Utf8(WindowText(ControlOf(form_, control))); }
     void SetText(const std::string& control, const std::string& text) override {
         SetWindowTextW(ControlOf(form_, control), Wide(text).c_str());
     }
@@ -237,11 +234,29 @@ private:
     HWND form_;
 };
 
-void OnMenuCommand(HWND form, int command) {
-    const std::optional<CalculationRecord>& record = StateOf(form)->record;
-    if (command == kAbout) ShowMessageBox(form, AboutMessage());
-    if (command == kCopyRecord && record) CopyRecord(form, *record);
-    if (command == kPrintRecord && record) PrintRecord(form, *record);
+// Carries out a command of the window as its menu entry, key or button does.
+void Run(HWND form, CommandId id) {
+    std::optional<CalculationRecord>& record = StateOf(form)->record;
+    switch (id) {
+    case CommandId::Calculate: {
+        Win32Form bound(form);
+        record = CalculateCommand(bound);
+        break;
+    }
+    case CommandId::CopyRecord:
+        if (record) CopyRecord(form, *record);
+        break;
+    case CommandId::PrintRecord:
+        if (record) PrintRecord(form, *record);
+        break;
+    case CommandId::About: ShowMessageBox(form, AboutMessage()); break;
+    case CommandId::CopyResult:
+    case CommandId::SelectResult: break;  // on a result's own menu, which knows the result
+    }
+}
+
+bool AvailableNow(HWND form, const Command& command) {
+    return command.available == Available::Always || StateOf(form)->record.has_value();
 }
 
 // The window's menu, on a right-click outside the text boxes and results, or Shift+F10.
@@ -251,30 +266,37 @@ void ShowWindowMenu(HWND form, LPARAM where) {
         point = {0, 0};
         ClientToScreen(form, &point);
     }
-    const UINT recordState = StateOf(form)->record ? MF_ENABLED : MF_GRAYED;
+    const auto commands = Commands();
     const HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING | recordState, kCopyRecord,
-                (Wide(kCopyRecordCaption) + L"\tCtrl+Shift+C").c_str());
-    AppendMenuW(menu, MF_STRING | recordState, kPrintRecord,
-                (Wide(kPrintRecordCaption) + L"\tCtrl+P").c_str());
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, kAbout, Wide(kAboutCaption).c_str());
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command& command = commands[i];
+        if (command.menu != MenuOf::Window) continue;
+        if (command.separatorBefore) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        const std::string key = ShortcutText(command.shortcut);
+        AppendMenuW(menu, MF_STRING | (AvailableNow(form, command) ? MF_ENABLED : MF_GRAYED),
+                    kFirstCommandId + i, Wide(command.caption + (key.empty() ? "" : "\t" + key)).c_str());
+    }
     TrackPopupMenu(menu, TPM_RIGHTBUTTON, point.x, point.y, 0, form, nullptr);
     DestroyMenu(menu);
 }
 
 void OnCommand(HWND form, int id, int notification, HWND control) {
-    if (id == kCopyRecord || id == kPrintRecord || id == kAbout) return OnMenuCommand(form, id);
+    const auto commands = Commands();
+    if (id >= kFirstCommandId && id < kFirstCommandId + static_cast<int>(commands.size())) {
+        const Command& command = commands[static_cast<std::size_t>(id - kFirstCommandId)];
+        if (AvailableNow(form, command)) Run(form, command.id);
+        return;
+    }
     const auto controls = Form1Controls();
     const int index = id - kFirstControlId;
     if (index < 0 || index >= static_cast<int>(controls.size())) return;
-    switch (controls[static_cast<std::size_t>(index)].kind) {
-    case ControlKind::Button: {
-        if (notification != BN_CLICKED && notification != kFromAccelerator) break;
-        Win32Form bound(form);
-        StateOf(form)->record = CalculateCommand(bound);
+    const Control& clicked = controls[static_cast<std::size_t>(index)];
+    switch (clicked.kind) {
+    case ControlKind::Button:
+        if (notification != BN_CLICKED) break;
+        for (const Command& command : commands)
+            if (std::string_view(command.button) == clicked.name) Run(form, command.id);
         break;
-    }
     case ControlKind::TextBox:
         if (notification == EN_CHANGE) UpdateHintMark(form, control);
         break;
@@ -371,16 +393,20 @@ HWND ControlOf(HWND form, std::string_view name) {
 }
 
 bool HandleFormKeys(HWND form, MSG& message) {
-    // F9 recalculates from anywhere in the window, as in a spreadsheet; Enter still does not.
-    // Ctrl+Shift+C copies the calculation record, Ctrl+P prints it.
+    // The keys of the command table, each sending its command's id.
     static const HACCEL keys = [] {
-        ACCEL table[] = {
-            {FVIRTKEY, VK_F9,
-             static_cast<WORD>(kFirstControlId + (FindControl("Command1") - Form1Controls().data()))},
-            {FVIRTKEY | FCONTROL | FSHIFT, 'C', kCopyRecord},
-            {FVIRTKEY | FCONTROL, 'P', kPrintRecord},
-        };
-        return CreateAcceleratorTableW(table, static_cast<int>(std::size(table)));
+        std::vector<ACCEL> table;
+        const auto commands = Commands();
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const Shortcut& key = commands[i].shortcut;
+            if (!*key.key) continue;
+            const WORD virtualKey = key.key[0] == 'F' && key.key[1]
+                                        ? static_cast<WORD>(VK_F1 + std::atoi(key.key + 1) - 1)
+                                        : static_cast<WORD>(key.key[0]);
+            const BYTE modifiers = FVIRTKEY | (key.ctrl ? FCONTROL : 0) | (key.shift ? FSHIFT : 0);
+            table.push_back({modifiers, virtualKey, static_cast<WORD>(kFirstCommandId + i)});
+        }
+        return CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
     }();
     return TranslateAcceleratorW(form, keys, &message) || IsDialogMessageW(form, &message);
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "form/daily_use.h"
+#include "form/expected_window.h"
+#include "form/version.h"
 #include "win32/input_hints.h"
 #include "win32/wide_text.h"
 
@@ -181,77 +183,34 @@ protected:
     HWND form = nullptr;
 };
 
-struct Place {
-    const char* name;
-    const char* className;
-    LONG style;  // bits that must be set
-    const char* caption;
-    RECT pixels;  // in the window's client area at 96 DPI
-};
-
 // A result's single-line border: the edit takes WS_BORDER from its style and draws the line itself.
 const LONG kResult = ES_READONLY | ES_AUTOHSCROLL;
 const LONG kTextBox = ES_AUTOHSCROLL | WS_TABSTOP;
-const LONG kLabel = SS_LEFT;
 
-// Twips over 15; the children of Frame1 (24, 16) and Frame2 (256, 24) offset by their frame.
-// clang-format off
-const Place kPlaces[] = {
-    {"Frame1", "Button", BS_GROUPBOX, "基本信息", {24, 16, 233, 161}},
-    {"Label1", "Static", kLabel, "风荷载设计值", {32, 40, 113, 57}},
-    {"Text1", "Edit", kTextBox, "2.5", {120, 40, 169, 58}},
-    {"Label2", "Static", kLabel, "KN/m2", {184, 40, 225, 57}},
-    {"Label3", "Static", kLabel, "玻璃短边La", {32, 72, 105, 97}},
-    {"Text2", "Edit", kTextBox, "1500", {120, 72, 169, 90}},
-    {"Label5", "Static", kLabel, "mm", {184, 72, 217, 89}},
-    {"Label4", "Static", kLabel, "玻璃长边Lb", {32, 104, 105, 129}},
-    {"Text3", "Edit", kTextBox, "2400", {120, 104, 169, 122}},
-    {"Label6", "Static", kLabel, "mm", {184, 104, 209, 121}},
-    {"Label12", "Static", kLabel, "自重Gk", {32, 136, 97, 153}},
-    {"Text4", "Edit", kTextBox, "0.4", {120, 136, 169, 154}},
-    {"Label13", "Static", kLabel, "KN/m2", {184, 136, 217, 153}},
-    {"Frame2", "Button", BS_GROUPBOX, "相关说明", {256, 24, 441, 145}},
-    {"Label21", "Static", kLabel, "本程序根据《玻璃幕墙工程技术规范》(JGJ102-2003)编制。", {264, 48, 433, 89}},
-    {"Label22", "Static", kLabel, "程序设计：Morvantis", {264, 88, 433, 105}},
-    {"Label40", "Static", kLabel, "QQ：12345678", {264, 104, 409, 121}},
-    {"Label41", "Static", kLabel, "www.example.com", {264, 120, 433, 137}},
-    {"Command1", "Button", BS_PUSHBUTTON | WS_TABSTOP, "计算", {256, 160, 337, 185}},
-    {"Label15", "Static", kLabel, "结构胶宽度:", {24, 184, 113, 201}},
-    {"Label7", "Static", kLabel, "1.在风荷载与地震作用下,结构胶宽度Cs：", {24, 216, 249, 241}},
-    {"Label8", "Edit", kResult, "", {256, 216, 329, 233}},
-    {"Label9", "Static", kLabel, "mm", {336, 216, 361, 233}},
-    {"Label10", "Static", kLabel, "2.在永久荷载作用下,结构胶粘接宽度Cs：", {24, 240, 249, 257}},
-    {"Label11", "Edit", kResult, "", {256, 240, 329, 257}},
-    {"Label14", "Static", kLabel, "mm", {336, 240, 361, 257}},
-    {"Label26", "Static", kLabel, "(横料承重时不考虑)", {352, 240, 465, 257}},
-    {"Label16", "Static", kLabel, "结构胶厚度:", {24, 272, 121, 289}},
-    {"Option1", "Button", BS_AUTORADIOBUTTON | WS_GROUP, "面板高度为La", {168, 272, 265, 289}},
-    {"Option2", "Button", BS_AUTORADIOBUTTON, "面板高度为Lb", {272, 272, 377, 289}},
-    {"Label20", "Static", kLabel, "本工程结构胶厚度ts为：", {32, 312, 169, 329}},
-    {"Label27", "Edit", kResult, "", {168, 312, 257, 329}},
-    {"Label28", "Static", kLabel, "mm", {264, 312, 289, 329}},
-    {"Label30", "Static", kLabel, "（ts不小于6mm，不大于12mm）", {280, 312, 449, 329}},
-    {"Label17", "Static", kLabel, "1.温度应力作用下，结构胶厚度ts：", {24, 344, 241, 369}},
-    {"Label18", "Edit", kResult, "", {336, 344, 409, 361}},
-    {"Label19", "Static", kLabel, "mm", {416, 344, 449, 361}},
-    {"Label25", "Static", kLabel, "2.地震作用下，根据楼层弹性层间位移角限值(结构类型)，结构胶厚度ts：", {24, 368, 441, 385}},
-    {"Check1(0)", "Button", BS_3STATE | WS_TABSTOP | WS_GROUP, "钢筋混凝土框架(1/550)", {24, 392, 321, 409}},
-    {"Label23(0)", "Edit", kResult, "", {336, 392, 409, 409}},
-    {"Label24", "Static", kLabel, "mm", {416, 392, 449, 409}},
-    {"Check1(1)", "Button", BS_3STATE | WS_TABSTOP, "钢砼框架-剪力墙，框架-核心筒，板柱-剪力墙(1/800)", {24, 416, 337, 433}},
-    {"Label23(1)", "Edit", kResult, "", {336, 416, 409, 433}},
-    {"Label29", "Static", kLabel, "mm", {416, 416, 449, 433}},
-    {"Check1(2)", "Button", BS_3STATE | WS_TABSTOP, "钢砼筒中筒，剪力墙(1/1000)", {24, 440, 337, 457}},
-    {"Label23(2)", "Edit", kResult, "", {336, 440, 409, 457}},
-    {"Label33", "Static", kLabel, "mm", {416, 440, 449, 457}},
-    {"Check1(3)", "Button", BS_3STATE | WS_TABSTOP, "钢砼框支层(1/1000)", {24, 464, 337, 481}},
-    {"Label23(3)", "Edit", kResult, "", {336, 464, 409, 481}},
-    {"Label35", "Static", kLabel, "mm", {416, 464, 441, 481}},
-    {"Check1(4)", "Button", BS_3STATE | WS_TABSTOP, "多、高层钢结构(1/300)", {24, 488, 337, 505}},
-    {"Label23(4)", "Edit", kResult, "", {336, 488, 409, 505}},
-    {"Label39", "Static", kLabel, "mm", {416, 488, 449, 505}},
+// The Windows class of each kind of control, and the style bits it must have.
+struct WindowsKind {
+    const char* kind;
+    const char* className;
+    LONG style;
 };
-// clang-format on
+const WindowsKind kKinds[] = {
+    {"frame", "Button", BS_GROUPBOX},
+    {"label", "Static", SS_LEFT},
+    {"result", "Edit", kResult},
+    {"textBox", "Edit", kTextBox},
+    {"option", "Button", BS_AUTORADIOBUTTON},
+    {"checkBox", "Button", BS_3STATE | WS_TABSTOP},
+    {"button", "Button", BS_PUSHBUTTON | WS_TABSTOP},
+};
+
+// The arrow keys move only between the options: the first option and the control after the last
+// start a group.
+LONG GroupStyle(const std::string& name) { return name == "Option1" || name == "Check1(0)" ? WS_GROUP : 0; }
+
+const WindowsKind& WindowsKindOf(const std::string& kind) {
+    return *std::find_if(std::begin(kKinds), std::end(kKinds),
+                         [&kind](const WindowsKind& windows) { return windows.kind == kind; });
+}
 
 TEST_F(Form1Window, EveryControlStandsAtItsPlaceWithItsCaption) {
     int children = 0;
@@ -259,27 +218,28 @@ TEST_F(Form1Window, EveryControlStandsAtItsPlaceWithItsCaption) {
         form, [](HWND, LPARAM count) { return ++*reinterpret_cast<int*>(count), TRUE; },
         reinterpret_cast<LPARAM>(&children));
     // All children of the window itself, and the hint marks of the four text boxes.
-    EXPECT_EQ(children, static_cast<int>(std::size(kPlaces)) + 4);
+    EXPECT_EQ(children, static_cast<int>(ExpectedControls().size()) + 4);
 
-    for (const Place& place : kPlaces) {
-        SCOPED_TRACE(place.name);
-        const HWND hwnd = Named(place.name);
+    for (const ExpectedControl& expected : ExpectedControls()) {
+        SCOPED_TRACE(expected.name);
+        const HWND hwnd = Named(expected.name);
         ASSERT_NE(hwnd, nullptr);
         EXPECT_EQ(GetParent(hwnd), form);
-        EXPECT_EQ(ClassOf(hwnd), place.className);
-        const LONG style = StyleOf(hwnd);
-        if (std::string(place.className) == "Button") {
-            EXPECT_EQ(style & BS_TYPEMASK, place.style & BS_TYPEMASK);
+        const WindowsKind& windows = WindowsKindOf(expected.kind);
+        EXPECT_EQ(ClassOf(hwnd), windows.className);
+        const LONG style = StyleOf(hwnd), wanted = windows.style | GroupStyle(expected.name);
+        if (std::string(windows.className) == "Button") {
+            EXPECT_EQ(style & BS_TYPEMASK, wanted & BS_TYPEMASK);
         }
-        EXPECT_EQ(style & place.style, place.style);
+        EXPECT_EQ(style & wanted, wanted);
         const bool sunken = GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE;
-        EXPECT_EQ(sunken, place.style == kTextBox) << "only text boxes have the sunken edge";
-        EXPECT_EQ(TextOf(hwnd), place.caption);
+        EXPECT_EQ(sunken, wanted == kTextBox) << "only text boxes have the sunken edge";
+        EXPECT_EQ(TextOf(hwnd), expected.caption);
         const RECT rect = RectInClient(form, hwnd);
-        EXPECT_EQ(rect.left, place.pixels.left);
-        EXPECT_EQ(rect.top, place.pixels.top);
-        EXPECT_EQ(rect.right, place.pixels.right);
-        EXPECT_EQ(rect.bottom, place.pixels.bottom);
+        EXPECT_EQ(rect.left, expected.left);
+        EXPECT_EQ(rect.top, expected.top);
+        EXPECT_EQ(rect.right, expected.left + expected.width);
+        EXPECT_EQ(rect.bottom, expected.top + expected.height);
     }
 }
 
@@ -344,8 +304,8 @@ std::vector<std::string> TabChain(HWND form, HWND from, bool backwards, std::siz
         hwnd = GetNextDlgTabItem(form, hwnd, backwards);
         const int id = GetDlgCtrlID(hwnd);
         std::string name;
-        for (const Place& place : kPlaces)
-            if (ControlOf(form, place.name) == hwnd) name = place.name;
+        for (const ExpectedControl& control : ExpectedControls())
+            if (ControlOf(form, control.name) == hwnd) name = control.name;
         names.push_back(name.empty() ? "id " + std::to_string(id) : name);
     }
     return names;
@@ -385,23 +345,10 @@ TEST_F(Form1Window, EnterInATextBoxDoesNotCalculate) {
     EXPECT_EQ(StyleOf(Named("Command1")) & BS_TYPEMASK, BS_PUSHBUTTON);
 }
 
-struct CalculationCase {
-    const char* name;
-    const char* Text3;
-    bool Option1;
-    std::vector<bool> ticks;
-    const char* Label8;
-    const char* Label11;
-    const char* Label18;
-    std::vector<std::string> Label23;
-    const char* Label27;
-    bool warning;
-};
-
-class Form1Calculates : public Form1Window, public testing::WithParamInterface<CalculationCase> {};
+class Form1Calculates : public Form1Window, public testing::WithParamInterface<ExpectedCalculation> {};
 
 TEST_P(Form1Calculates, ShowsEveryResultGreysAndWarns) {
-    const CalculationCase& c = GetParam();
+    const ExpectedCalculation& c = GetParam();
     Type("Text3", c.Text3);
     if (c.Option1) SendMessageW(Named("Option1"), BM_CLICK, 0, 0);
     for (int i = 0; i < 5; ++i)
@@ -410,12 +357,12 @@ TEST_P(Form1Calculates, ShowsEveryResultGreysAndWarns) {
 
     const SeenBox box = ClickCalculate();
 
-    EXPECT_EQ(Text("Label8"), c.Label8);
-    EXPECT_EQ(Text("Label11"), c.Label11);
-    EXPECT_EQ(Text("Label18"), c.Label18);
-    EXPECT_EQ(Thicknesses(), c.Label23);
-    EXPECT_EQ(Active(), c.ticks);
-    EXPECT_EQ(Text("Label27"), c.Label27);
+    EXPECT_EQ(Text("Label8"), c.shown[0]);
+    EXPECT_EQ(Text("Label11"), c.shown[1]);
+    EXPECT_EQ(Text("Label18"), c.shown[2]);
+    EXPECT_EQ(Thicknesses(), std::vector<std::string>(c.shown.begin() + 3, c.shown.begin() + 8));
+    EXPECT_EQ(Active(), std::vector<bool>(c.ticks.begin(), c.ticks.end()));
+    EXPECT_EQ(Text("Label27"), c.shown[8]);
 
     EXPECT_EQ(box.shown, c.warning);
     if (c.warning) {
@@ -424,66 +371,14 @@ TEST_P(Form1Calculates, ShowsEveryResultGreysAndWarns) {
         EXPECT_EQ(box.icon, "warning");
         EXPECT_EQ(box.buttons, std::vector<std::string>{"确定"});
         EXPECT_TRUE(box.ownedByForm);
-        EXPECT_TRUE(box.formDisabled);               // modal to the window
-        EXPECT_EQ(box.governingBeneath, c.Label27);  // the results were on screen under the box
+        EXPECT_TRUE(box.formDisabled);                // modal to the window
+        EXPECT_EQ(box.governingBeneath, c.shown[8]);  // the results were on screen under the box
     }
     EXPECT_TRUE(IsWindowEnabled(form));
 }
 
-const std::vector<std::string> kInitialThicknesses = {"7.972", "5.481", "4.385", "4.385", "14.616"};
-
-INSTANTIATE_TEST_SUITE_P(Cases, Form1Calculates,
-                         testing::Values(CalculationCase{"InitialValues",
-                                                         "2400",
-                                                         false,
-                                                         {false, true, false, false, false},
-                                                         "9.375",
-                                                         "18.462",
-                                                         "5.029",
-                                                         kInitialThicknesses,
-                                                         "6.000",
-                                                         false},
-                                         CalculationCase{"AllTypesHeightLa",
-                                                         "2400",
-                                                         true,
-                                                         {true, true, true, true, true},
-                                                         "9.375",
-                                                         "18.462",
-                                                         "3.143",
-                                                         {"4.983", "3.426", "2.740", "2.740", "9.135"},
-                                                         " 9.135",
-                                                         false},
-                                         CalculationCase{"OnlySteel",
-                                                         "2400",
-                                                         false,
-                                                         {false, false, false, false, true},
-                                                         "9.375",
-                                                         "18.462",
-                                                         "5.029",
-                                                         kInitialThicknesses,
-                                                         " 14.616",
-                                                         true},
-                                         CalculationCase{"NoType",
-                                                         "2400",
-                                                         false,
-                                                         {false, false, false, false, false},
-                                                         "9.375",
-                                                         "18.462",
-                                                         "5.029",
-                                                         kInitialThicknesses,
-                                                         "6.000",
-                                                         false},
-                                         CalculationCase{"Lb4000OnlySteel",
-                                                         "4000",
-                                                         false,
-                                                         {false, false, false, false, true},
-                                                         "9.375",
-                                                         "21.818",
-                                                         "8.382",
-                                                         {"13.287", "9.135", "7.308", "7.308", "24.359"},
-                                                         " 24.359",
-                                                         true}),
-                         [](const testing::TestParamInfo<CalculationCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, Form1Calculates, testing::ValuesIn(ExpectedCalculations().begin(), ExpectedCalculations().end()),
+                         [](const testing::TestParamInfo<ExpectedCalculation>& info) { return info.param.name; });
 
 TEST_F(Form1Window, FaultShowsWhatWasComputedThenReportsAndTheNextCalculationWorks) {
     ClickCalculate();
@@ -809,7 +704,7 @@ TEST_F(Form1Window, AboutTellsNameVersionCodeAndLicence) {
     UnhookWindowsHookEx(watch.hook);
     ASSERT_TRUE(watch.seen.shown);
     EXPECT_EQ(watch.seen.title, "关于 Vardelin");
-    for (const char* part : {"Vardelin 1.00", "JGJ 102-2003", "许可"})
+    for (const std::string& part : {std::string("Vardelin ") + kVersion, std::string("JGJ 102-2003"), std::string("许可")})
         EXPECT_NE(watch.seen.text.find(part), std::string::npos) << part;
     EXPECT_EQ(watch.seen.buttons, std::vector<std::string>{"确定"});
 }
@@ -841,7 +736,7 @@ TEST_F(Form1Window, GreyedResultsStayReadable) {
 }
 
 // The test carries the program's resources: its version and its manifest.
-TEST(ProgramResources, VersionOneAndPerMonitorDpiAware) {
+TEST(ProgramResources, VersionOfTheBuildAndPerMonitorDpiAware) {
     wchar_t path[MAX_PATH];
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     DWORD ignored = 0;
@@ -849,8 +744,8 @@ TEST(ProgramResources, VersionOneAndPerMonitorDpiAware) {
     ASSERT_FALSE(info.empty());
     ASSERT_TRUE(GetFileVersionInfoW(path, 0, static_cast<DWORD>(info.size()), info.data()));
     for (const auto& [key, expected] :
-         {std::pair{L"ProductName", "Vardelin"}, std::pair{L"ProductVersion", "1.00"},
-          std::pair{L"FileVersion", "1.00"}}) {
+         {std::pair{L"ProductName", "Vardelin"}, std::pair{L"ProductVersion", kVersion},
+          std::pair{L"FileVersion", kVersion}}) {
         wchar_t* value = nullptr;
         UINT length = 0;
         const std::wstring query = std::wstring(L"\\StringFileInfo\\080404b0\\") + key;

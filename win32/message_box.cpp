@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "form/calculate_command.h"
+#include "form/messages.h"
 #include "wide_text.h"
 
 namespace {
@@ -15,7 +15,7 @@ LRESULT CALLBACK RelabelOk(int code, WPARAM wParam, LPARAM lParam) {
         const HWND box = reinterpret_cast<HWND>(wParam);
         wchar_t className[16] = {};
         GetClassNameW(box, className, 16);
-        if (std::wcscmp(className, L"#32770") == 0) SetDlgItemTextW(box, IDOK, L"确定");
+        if (std::wcscmp(className, L"#32770") == 0) SetDlgItemTextW(box, IDOK, Wide(kOkCaption).c_str());
     }
     return CallNextHookEx(relabelHook, code, wParam, lParam);
 }

@@ -3,65 +3,15 @@
 #include <commdlg.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "form/calculation_record.h"
+#include "clipboard.h"
 #include "form/form_table.h"
 #include "wide_text.h"
 
-namespace {
-
-void PutOnClipboard(UINT format, const void* data, std::size_t size) {
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (!memory) return;
-    std::memcpy(GlobalLock(memory), data, size);
-    GlobalUnlock(memory);
-    if (!SetClipboardData(format, memory)) GlobalFree(memory);
-}
-
-// Windows' text with CR LF at the ends of lines.
-std::wstring WindowsLines(const std::string& text) {
-    std::wstring lines;
-    for (const wchar_t c : Wide(text)) {
-        if (c == L'\n') lines += L'\r';
-        lines += c;
-    }
-    return lines;
-}
-
-// The clipboard's HTML format: a header of byte offsets into the UTF-8 that follows it.
-std::string ClipboardHtml(const std::string& html) {
-    const std::string before = "<!--StartFragment-->", after = "<!--EndFragment-->";
-    const std::size_t bodyStart = html.find("<body>") + 6, bodyEnd = html.rfind("</body>");
-    const std::string document = html.substr(0, bodyStart) + before +
-                                 html.substr(bodyStart, bodyEnd - bodyStart) + after + html.substr(bodyEnd);
-    const auto header = [&](std::size_t headerSize) {
-        const auto number = [](std::size_t value) {
-            std::string digits = std::to_string(value);
-            return std::string(10 - digits.size(), '0') + digits;
-        };
-        const std::size_t start = headerSize;
-        const std::size_t fragmentStart = start + document.find(before) + before.size();
-        const std::size_t fragmentEnd = start + document.find(after);
-        return "Version:0.9\r\nStartHTML:" + number(start) +
-               "\r\nEndHTML:" + number(start + document.size()) +
-               "\r\nStartFragment:" + number(fragmentStart) + "\r\nEndFragment:" + number(fragmentEnd) +
-               "\r\n";
-    };
-    return header(header(0).size()) + document;
-}
-
-}  // namespace
-
 void CopyRecord(HWND owner, const CalculationRecord& record) {
-    if (!OpenClipboard(owner)) return;
-    EmptyClipboard();
-    const std::wstring text = WindowsLines(RecordText(record));
-    PutOnClipboard(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-    const std::string html = ClipboardHtml(RecordHtml(record));
-    PutOnClipboard(RegisterClipboardFormatW(L"HTML Format"), html.c_str(), html.size() + 1);
-    CloseClipboard();
+    PutOnClipboard(owner, RecordText(record), RecordHtml(record));
 }
 
 void PrintRecord(HWND owner, const CalculationRecord& record) {

@@ -5,37 +5,47 @@
 
 #include <string>
 
+#include "clipboard.h"
+#include "form/commands.h"
 #include "form/daily_use.h"
 #include "wide_text.h"
 
 namespace {
 
-enum MenuCommand { kCopy = 1, kSelectAll };
-
 void SelectAll(HWND result) { SendMessageW(result, EM_SETSEL, 0, -1); }
 
 COLORREF ColourOf(unsigned rgb) { return RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF); }
 
+// The result's own menu, from the commands of results; a command's id is its place in the table
+// plus one.
 void ShowMenu(HWND result, LPARAM where) {
     POINT point{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
     if (where == -1) {  // from the keyboard: below the field's top left
         point = {0, 0};
         ClientToScreen(result, &point);
     }
+    const auto commands = Commands();
     const HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, kCopy, Wide(kCopyCaption).c_str());
-    AppendMenuW(menu, MF_STRING, kSelectAll, Wide(kSelectAllCaption).c_str());
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (commands[i].menu != MenuOf::Result) continue;
+        if (commands[i].separatorBefore) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_STRING, i + 1, Wide(commands[i].caption).c_str());
+    }
     SetFocus(result);
-    const int chosen =
-        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, result, nullptr);
+    const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, result, nullptr);
     DestroyMenu(menu);
-    if (chosen == kSelectAll) SelectAll(result);
-    if (chosen == kCopy) {
-        // With nothing selected, 复制 copies the whole result.
+    if (chosen <= 0) return;
+    switch (commands[static_cast<std::size_t>(chosen - 1)].id) {
+    case CommandId::SelectResult: SelectAll(result); break;
+    case CommandId::CopyResult: {
         DWORD start = 0, end = 0;
         SendMessageW(result, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        if (start == end) SelectAll(result);
-        SendMessageW(result, WM_COPY, 0, 0);
+        const std::wstring whole = WindowText(result);
+        const std::string selected = Utf8(std::wstring_view(whole).substr(start, end - start));
+        PutOnClipboard(GetParent(result), std::string(ResultToCopy(Utf8(whole), selected)));
+        break;
+    }
+    default: break;
     }
 }
 
@@ -55,9 +65,7 @@ void PaintGreyed(HWND result) {
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(result, WM_GETFONT, 0, 0)));
     SetTextColor(dc, ColourOf(kGreyedTextRgb));
     SetBkMode(dc, TRANSPARENT);
-    const int length = GetWindowTextLengthW(result);
-    std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
-    caption.resize(static_cast<std::size_t>(GetWindowTextW(result, caption.data(), length + 1)));
+    const std::wstring caption = WindowText(result);
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, previous);

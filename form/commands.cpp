@@ -1,0 +1,50 @@
+#include "commands.h"
+
+#include <algorithm>
+
+#include "form_table.h"
+
+namespace {
+
+using enum CommandId;
+using enum MenuOf;
+using enum Available;
+
+// clang-format off
+// F9 calculates from anywhere in the window, as in a spreadsheet; Enter does not.
+const Command kCommands[] = {
+    // id           caption          key                     menu    available   line   button
+    {Calculate,    "",              {false, false, "F9"},   None,   Always,     false, "Command1"},
+    {CopyRecord,   "复制计算书",    {true, true, "C"},      Window, WithRecord, false, ""},
+    {PrintRecord,  "打印计算书…",   {true, false, "P"},     Window, WithRecord, false, ""},
+    {About,        "关于 Vardelin", {},                     Window, Always,     true,  ""},
+    {CopyResult,   "复制",          {},                     Result, Always,     false, ""},
+    {SelectResult, "全选",          {},                     Result, Always,     false, ""},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+const Command& CommandOf(CommandId id) {
+    return *std::find_if(std::begin(kCommands), std::end(kCommands),
+                         [id](const Command& command) { return command.id == id; });
+}
+
+std::string ShortcutText(const Shortcut& shortcut) {
+    if (!*shortcut.key) return "";
+    return std::string(shortcut.ctrl ? "Ctrl+" : "") + (shortcut.shift ? "Shift+" : "") + shortcut.key;
+}
+
+std::string CalculateTooltip() {
+    const Command& calculate = CommandOf(Calculate);
+    const auto key = [](CommandId id) { return ShortcutText(CommandOf(id).shortcut); };
+    return std::string(FindControl(calculate.button)->caption) + "（" + key(Calculate) +
+           "）\n计算后在窗口空白处单击右键，可复制（" + key(CopyRecord) + "）或打印（" + key(PrintRecord) +
+           "）计算书";
+}
+
+std::string_view ResultToCopy(std::string_view whole, std::string_view selected) {
+    return selected.empty() ? whole : selected;
+}

@@ -1,0 +1,81 @@
+#include "expected_window.h"
+
+namespace {
+
+// clang-format off
+const ExpectedControl kControls[] = {
+    // name kind parent caption left top width height
+    {"Frame1", "frame", "", "基本信息", 24, 16, 209, 145},
+    {"Label1", "label", "Frame1", "风荷载设计值", 32, 40, 81, 17},
+    {"Text1", "textBox", "Frame1", "2.5", 120, 40, 49, 18},
+    {"Label2", "label", "Frame1", "KN/m2", 184, 40, 41, 17},
+    {"Label3", "label", "Frame1", "玻璃短边La", 32, 72, 73, 25},
+    {"Text2", "textBox", "Frame1", "1500", 120, 72, 49, 18},
+    {"Label5", "label", "Frame1", "mm", 184, 72, 33, 17},
+    {"Label4", "label", "Frame1", "玻璃长边Lb", 32, 104, 73, 25},
+    {"Text3", "textBox", "Frame1", "2400", 120, 104, 49, 18},
+    {"Label6", "label", "Frame1", "mm", 184, 104, 25, 17},
+    {"Label12", "label", "Frame1", "自重Gk", 32, 136, 65, 17},
+    {"Text4", "textBox", "Frame1", "0.4", 120, 136, 49, 18},
+    {"Label13", "label", "Frame1", "KN/m2", 184, 136, 33, 17},
+    {"Frame2", "frame", "", "相关说明", 256, 24, 185, 121},
+    {"Label21", "label", "Frame2", "本程序根据《玻璃幕墙工程技术规范》(JGJ102-2003)编制。", 264, 48, 169, 41},
+    {"Label22", "label", "Frame2", "程序设计：Morvantis", 264, 88, 169, 17},
+    {"Label40", "label", "Frame2", "QQ：12345678", 264, 104, 145, 17},
+    {"Label41", "label", "Frame2", "www.example.com", 264, 120, 169, 17},
+    {"Command1", "button", "", "计算", 256, 160, 81, 25},
+    {"Label15", "label", "", "结构胶宽度:", 24, 184, 89, 17},
+    {"Label7", "label", "", "1.在风荷载与地震作用下,结构胶宽度Cs：", 24, 216, 225, 25},
+    {"Label8", "result", "", "", 256, 216, 73, 17},
+    {"Label9", "label", "", "mm", 336, 216, 25, 17},
+    {"Label10", "label", "", "2.在永久荷载作用下,结构胶粘接宽度Cs：", 24, 240, 225, 17},
+    {"Label11", "result", "", "", 256, 240, 73, 17},
+    {"Label14", "label", "", "mm", 336, 240, 25, 17},
+    {"Label26", "label", "", "(横料承重时不考虑)", 352, 240, 113, 17},
+    {"Label16", "label", "", "结构胶厚度:", 24, 272, 97, 17},
+    {"Option1", "option", "", "面板高度为La", 168, 272, 97, 17},
+    {"Option2", "option", "", "面板高度为Lb", 272, 272, 105, 17},
+    {"Label20", "label", "", "本工程结构胶厚度ts为：", 32, 312, 137, 17},
+    {"Label27", "result", "", "", 168, 312, 89, 17},
+    {"Label28", "label", "", "mm", 264, 312, 25, 17},
+    {"Label30", "label", "", "（ts不小于6mm，不大于12mm）", 280, 312, 169, 17},
+    {"Label17", "label", "", "1.温度应力作用下，结构胶厚度ts：", 24, 344, 217, 25},
+    {"Label18", "result", "", "", 336, 344, 73, 17},
+    {"Label19", "label", "", "mm", 416, 344, 33, 17},
+    {"Label25", "label", "", "2.地震作用下，根据楼层弹性层间位移角限值(结构类型)，结构胶厚度ts：", 24, 368, 417, 17},
+    {"Check1(0)", "checkBox", "", "钢筋混凝土框架(1/550)", 24, 392, 297, 17},
+    {"Label23(0)", "result", "", "", 336, 392, 73, 17},
+    {"Label24", "label", "", "mm", 416, 392, 33, 17},
+    {"Check1(1)", "checkBox", "", "钢砼框架-剪力墙，框架-核心筒，板柱-剪力墙(1/800)", 24, 416, 313, 17},
+    {"Label23(1)", "result", "", "", 336, 416, 73, 17},
+    {"Label29", "label", "", "mm", 416, 416, 33, 17},
+    {"Check1(2)", "checkBox", "", "钢砼筒中筒，剪力墙(1/1000)", 24, 440, 313, 17},
+    {"Label23(2)", "result", "", "", 336, 440, 73, 17},
+    {"Label33", "label", "", "mm", 416, 440, 33, 17},
+    {"Check1(3)", "checkBox", "", "钢砼框支层(1/1000)", 24, 464, 313, 17},
+    {"Label23(3)", "result", "", "", 336, 464, 73, 17},
+    {"Label35", "label", "", "mm", 416, 464, 25, 17},
+    {"Check1(4)", "checkBox", "", "多、高层钢结构(1/300)", 24, 488, 313, 17},
+    {"Label23(4)", "result", "", "", 336, 488, 73, 17},
+    {"Label39", "label", "", "mm", 416, 488, 33, 17},
+};
+
+const ExpectedCalculation kCalculations[] = {
+    {"InitialValues", "2400", false, {false, true, false, false, false},
+     {"9.375", "18.462", "5.029", "7.972", "5.481", "4.385", "4.385", "14.616", "6.000"}, false},
+    {"AllTypesPanelHeightLa", "2400", true, {true, true, true, true, true},
+     {"9.375", "18.462", "3.143", "4.983", "3.426", "2.740", "2.740", "9.135", " 9.135"}, false},
+    {"OnlySteel", "2400", false, {false, false, false, false, true},
+     {"9.375", "18.462", "5.029", "7.972", "5.481", "4.385", "4.385", "14.616", " 14.616"}, true},
+    {"NoType", "2400", false, {false, false, false, false, false},
+     {"9.375", "18.462", "5.029", "7.972", "5.481", "4.385", "4.385", "14.616", "6.000"}, false},
+    {"Lb4000OnlySteel", "4000", false, {false, false, false, false, true},
+     {"9.375", "21.818", "8.382", "13.287", "9.135", "7.308", "7.308", "24.359", " 24.359"}, true},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ExpectedControl> ExpectedControls() { return kControls; }
+
+std::span<const ExpectedCalculation> ExpectedCalculations() { return kCalculations; }

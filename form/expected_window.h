@@ -1,0 +1,30 @@
+#pragma once
+
+// What the tests of every window expect of it, written once: every control with its kind, frame,
+// caption (a text box's initial text) and place in the client area at 96 DPI, the twips of the
+// window's table over 15; and five calculations with every result as shown. The Qt and Windows
+// tests read it here, the page's tests as JSON made from it.
+
+#include <array>
+#include <span>
+
+struct ExpectedControl {
+    const char* name;
+    const char* kind;    // frame, label, result, textBox, option, checkBox, button
+    const char* parent;  // "" for the window itself
+    const char* caption;
+    int left, top, width, height;  // pixels from the client area's corner at 96 DPI
+};
+
+struct ExpectedCalculation {
+    const char* name;
+    const char* Text3;  // the other inputs as the window starts
+    bool Option1;       // the panel height is La, not Lb
+    std::array<bool, 5> ticks;
+    // Label8, Label11, Label18, Label23(0) to Label23(4), Label27.
+    std::array<const char*, 9> shown;
+    bool warning;
+};
+
+std::span<const ExpectedControl> ExpectedControls();
+std::span<const ExpectedCalculation> ExpectedCalculations();

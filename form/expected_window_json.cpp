@@ -1,0 +1,51 @@
+// Writes what the window's tests expect (expected_window) as JSON, for the page's tests in node:
+// { "version", "controls": [...], "calculations": [...] } with the names of the C++ fields.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "form/expected_window.h"
+#include "form/version.h"
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+const char* Boolean(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+int main() {
+    std::string json = "{\"version\": " + Quoted(kVersion) + ",\n\"controls\": [";
+    const char* separator = "\n";
+    for (const ExpectedControl& c : ExpectedControls()) {
+        json += separator;
+        json += "{\"name\": " + Quoted(c.name) + ", \"kind\": " + Quoted(c.kind) + ", \"parent\": " +
+                Quoted(c.parent) + ", \"caption\": " + Quoted(c.caption) + ", \"left\": " + std::to_string(c.left) +
+                ", \"top\": " + std::to_string(c.top) + ", \"width\": " + std::to_string(c.width) +
+                ", \"height\": " + std::to_string(c.height) + "}";
+        separator = ",\n";
+    }
+    json += "],\n\"calculations\": [";
+    separator = "\n";
+    for (const ExpectedCalculation& c : ExpectedCalculations()) {
+        json += separator;
+        json += "{\"name\": " + Quoted(c.name) + ", \"Text3\": " + Quoted(c.Text3) + ", \"Option1\": " +
+                Boolean(c.Option1) + ", \"ticks\": [";
+        for (std::size_t i = 0; i < c.ticks.size(); ++i) json += (i ? ", " : "") + std::string(Boolean(c.ticks[i]));
+        json += "], \"shown\": [";
+        for (std::size_t i = 0; i < c.shown.size(); ++i) json += (i ? ", " : "") + Quoted(c.shown[i]);
+        json += "], \"warning\": " + std::string(Boolean(c.warning)) + "}";
+        separator = ",\n";
+    }
+    json += "]}\n";
+    std::fputs(json.c_str(), stdout);
+}

@@ -1,0 +1,39 @@
+#include "messages.h"
+
+#include "calc/sealant_calculation.h"
+#include "commands.h"
+#include "form/version.h"
+
+namespace {
+
+const char* FaultName(ArithmeticFault::Kind kind) {
+    switch (kind) {
+    case ArithmeticFault::Kind::DivisionByZero: return "除数为零";
+    case ArithmeticFault::Kind::Overflow: return "溢出";
+    case ArithmeticFault::Kind::TypeMismatch: return "类型不匹配";
+    }
+    return "运算错误";
+}
+
+}  // namespace
+
+Message ThicknessWarning() {
+    return {Message::Icon::Warning, "注意",
+            "硅酮结构胶采用的粘接厚度不应小于" + ConstantText(kMinimumThickness) + "mm，且不应大于" +
+                ConstantText(kMaximumThickness) + "mm！"};
+}
+
+Message FaultReport(ArithmeticFault::Kind kind) {
+    return {Message::Icon::Error, "错误", std::string("计算出错：") + FaultName(kind) + "。\n请检查输入的数值。"};
+}
+
+Message AboutMessage() {
+    return {Message::Icon::Information, CommandOf(CommandId::About).caption,
+            std::string("Vardelin ") + kVersion +
+                "\n"
+                "玻璃幕墙结构硅酮密封胶计算\n"
+                "依据《玻璃幕墙工程技术规范》JGJ 102-2003\n"
+                "\n"
+                "Copyright (c) 2026 The Vardelin developers. 保留所有权利。\n"
+                "许可：可安装和使用本程序设计、校核结构胶，并可原样复制供此用途；不得出售或修改。"};
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// The window's modal messages, whatever toolkit shows them: their icons, titles and texts, and the
+// caption of their one button.
+
+#include <string>
+
+#include "calc/number_text.h"
+
+struct Message {
+    enum class Icon { Warning, Error, Information };
+    Icon icon;
+    std::string title;
+    std::string text;
+};
+
+// The caption of a message's one button, whatever the system's language.
+constexpr char kOkCaption[] = "确定";
+
+// Shown when the governing thickness exceeds its upper bound.
+Message ThicknessWarning();
+
+// The report of an arithmetic fault, naming its kind.
+Message FaultReport(ArithmeticFault::Kind kind);
+
+// Name, version, the code followed, the licence and the engineering notice.
+Message AboutMessage();
