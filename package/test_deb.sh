@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it. Run from the source tree after a default build:
-#   test_deb.sh package  builds it and checks its files, its control fields and lintian's verdict,
+#   test_deb.sh package VERSION  builds it and checks its files, its control fields and lintian's verdict,
 #                        then unpacks it into a folder of its own and checks the desktop entry, the
 #                        metadata and the program there; nothing on the machine changes
-#   test_deb.sh install  installs it on this machine, runs the installed program and removes it
+#   test_deb.sh install VERSION  installs it on this machine, runs the installed program and removes it
 #                        again, leaving nothing of it under /usr. A vardelin installed before is
 #                        left as it is: the step is skipped, with exit code 77, and says why.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mode=${1:?usage: test_deb.sh package|install}
-deb=build/packages/vardelin_1.00_amd64.deb
+mode=${1:?usage: test_deb.sh package|install VERSION}
+version=${2:?usage: test_deb.sh package|install VERSION}
+deb=build/packages/vardelin_${version}_amd64.deb
 id=io.github.vardelin.Vardelin
 failed=0
 check() {  # check "what" command...
@@ -48,7 +49,7 @@ program_checks() {
     local root=$1
     check "the desktop entry validates" desktop-file-validate "$root/usr/share/applications/$id.desktop"
     check "the metadata validates" appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
-    check "the program says its version" test "$("$root/usr/bin/vardelin" --version)" = "Vardelin 1.00"
+    check "the program says its version" test "$("$root/usr/bin/vardelin" --version)" = "Vardelin $version"
     check "the program says how to use it" bash -c '"$1" --help | grep -q "^Usage: vardelin"' _ "$root/usr/bin/vardelin"
     check "the program opens its window, of the desktop entry's class" window_opens "$root/usr/bin/vardelin"
 }

@@ -2,11 +2,12 @@
 # The Windows packages as a user gets them: builds the installer and the portable zip, checks the
 # zip, then under Wine installs silently, finds the program, its Start-menu shortcut and its entry
 # in "Apps & features", starts the installed program, and uninstalls silently, leaving none of it.
-# Run from the source tree after the windows build, on an X display.
+# Run from the source tree after the windows build, on an X display: test_windows_installer.sh VERSION
 set -euo pipefail
 cd "$(dirname "$0")/.."
-setup=build/packages/vardelin-1.00-win64-setup.exe
-zip=build/packages/vardelin-1.00-win64.zip
+version=${1:?usage: test_windows_installer.sh VERSION}
+setup=build/packages/vardelin-$version-win64-setup.exe
+zip=build/packages/vardelin-$version-win64.zip
 export WINEPREFIX=$PWD/build/wine  # the prefix scripts/wine.sh runs the programs in
 drive=$WINEPREFIX/drive_c
 installed="$drive/Program Files/Vardelin"
@@ -25,14 +26,14 @@ cpack --preset windows >/dev/null
 check "the installer is a 64-bit Windows program" bash -c "file '$setup' | grep -q 'PE32+ executable (GUI) x86-64'"
 contents=$(unzip -Z1 "$zip")
 for file in vardelin.exe README.txt LICENSE.txt; do
-    check "the zip holds $file" grep -qx "vardelin-1.00-win64/$file" <<<"$contents"
+    check "the zip holds $file" grep -qx "vardelin-$version-win64/$file" <<<"$contents"
 done
 
 scripts/wine.sh "$setup" /S
 check "installed into Program Files" test -f "$installed/vardelin.exe" -a -f "$installed/Uninstall.exe"
 check "a Start-menu shortcut" test -f "$shortcut"
 check "listed in Apps & features by name" test "$(registry DisplayName)" = "Vardelin"
-check "with version 1.00" test "$(registry DisplayVersion)" = "1.00"
+check "with version $version" test "$(registry DisplayVersion)" = "$version"
 check "with the program's icon" test "$(registry DisplayIcon)" = 'C:\Program Files\Vardelin\vardelin.exe'
 
 window_opens() {
