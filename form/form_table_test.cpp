@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "calc/sealant_calculation.h"
 #include "form/twips.h"
 
 namespace {
@@ -84,6 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
         return name;
     });
+
+// The window's captions name the core's constants in words: the drift limit of each structure type
+// and the bounds of the governing thickness. A constant changed in the core must show there too.
+TEST(Captions, AgreeWithTheCoresConstants) {
+    for (int i = 0; i < 5; ++i) {
+        const std::string caption = FindControl(IndexedName("Check1", i))->caption;
+        const std::string limit = "(1/" + ConstantText(DriftLimitTable[static_cast<std::size_t>(i)]) + ")";
+        EXPECT_TRUE(caption.ends_with(limit)) << caption << " should end with " << limit;
+    }
+    const std::string bounds = "（ts不小于" + ConstantText(kMinimumThickness) + "mm，不大于" +
+                               ConstantText(kMaximumThickness) + "mm）";
+    EXPECT_EQ(FindControl("Label30")->caption, bounds);
+}
 
 TEST(TwipsToPixels, RoundsToTheNearestPixelAtEachScale) {
     struct Case {
