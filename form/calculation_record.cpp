@@ -5,9 +5,9 @@
 
 #include "calc/number_text.h"
 #include "calc/sealant_calculation.h"
+#include "form/version.h"
 #include "form_table.h"
 #include "messages.h"
-#include "form/version.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ std::string TypeCaption(int type) { return FindControl(IndexedName("Check1", typ
 std::string Expansion() {
     static constexpr const char* kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
     std::string power = kExpansionPowerOfTen < 0 ? "⁻" : "";
-    for (const char digit : IntegerText(kExpansionPowerOfTen < 0 ? -kExpansionPowerOfTen : kExpansionPowerOfTen))
+    for (const char digit :
+         IntegerText(kExpansionPowerOfTen < 0 ? -kExpansionPowerOfTen : kExpansionPowerOfTen))
         power += kSuperscripts[digit - '0'];
     return ConstantText(kExpansionSignificand) + "×10" + power;
 }
@@ -44,9 +45,11 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
                       expansion = Expansion(), difference = ConstantText(kTemperatureDifference),
                       temperatureDelta = ConstantText(kTemperatureDelta),
                       earthquakeDelta = ConstantText(kEarthquakeDelta),
-                      lowerBound = ConstantText(kMinimumThickness), upperBound = ConstantText(kMaximumThickness);
+                      lowerBound = ConstantText(kMinimumThickness),
+                      upperBound = ConstantText(kMaximumThickness);
     const auto width = [&minimumWidth](const std::string& shown, bool minimum) {
-        return minimum ? "Cs = " + minimumWidth + " mm（计算值不大于 " + minimumWidth + " mm，取 " + minimumWidth + " mm）"
+        return minimum ? "Cs = " + minimumWidth + " mm（计算值不大于 " + minimumWidth + " mm，取 " +
+                             minimumWidth + " mm）"
                        : Equals("Cs", shown) + " mm";
     };
 
@@ -73,14 +76,15 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
         {"三、永久荷载作用下的结构胶粘接宽度",
          {},
          {{"公式", "Cs = Gk·La·Lb / (" + divisor + "·(La + Lb)·f2)，f2 = " + f2 + " N/mm²"},
-          {"代入", "Cs = " + Gk + " × " + La + " × " + Lb + " / (" + divisor + " × (" + La + " + " + Lb + ") × " +
-                     f2 + ")"},
+          {"代入", "Cs = " + Gk + " × " + La + " × " + Lb + " / (" + divisor + " × (" + La + " + " + Lb +
+                       ") × " + f2 + ")"},
           {"结果", width(sheet.Label11, working.Label11Minimum)}}},
         {"四、温度应力作用下的结构胶厚度",
          {},
-         {{"公式", "ts = us / √(δ(2 + δ))，us = h·" + expansion + "·" + difference + "，δ = " + temperatureDelta},
+         {{"公式",
+           "ts = us / √(δ(2 + δ))，us = h·" + expansion + "·" + difference + "，δ = " + temperatureDelta},
           {"代入", "us = " + hText + " × " + expansion + " × " + difference + " = " + us + " mm；ts = " + us +
-                     " / √(" + temperatureDelta + " × (2 + " + temperatureDelta + "))"},
+                       " / √(" + temperatureDelta + " × (2 + " + temperatureDelta + "))"},
           {"结果", Equals("ts", sheet.Label18) + " mm"}}},
     };
 
@@ -91,7 +95,8 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
     for (int i = 0; i < 5; ++i)
         earthquake.rows.push_back(
             {TypeCaption(i) + (sheet.Check1[static_cast<std::size_t>(i)] == 1 ? "（已选）" : "（未选）"),
-             "ts = (" + hText + " / " + ConstantText(DriftLimitTable[static_cast<std::size_t>(i)]) + ") / √(" + earthquakeDelta + " × (2 + " + earthquakeDelta +
+             "ts = (" + hText + " / " + ConstantText(DriftLimitTable[static_cast<std::size_t>(i)]) +
+                 ") / √(" + earthquakeDelta + " × (2 + " + earthquakeDelta +
                  ")) = " + sheet.Label23[static_cast<std::size_t>(i)] + " mm"});
     sections.push_back(earthquake);
 
@@ -104,14 +109,14 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
     else
         source = TypeCaption(governing.source) + " 地震作用下的厚度 " +
                  sheet.Label23[static_cast<std::size_t>(governing.source)] + " mm";
-    RecordTable project{
-        "六、本工程结构胶厚度",
-        {},
-        {{"取值", "已选结构类型地震作用下的厚度和温度应力作用下的厚度中的最大值：" + source},
-         {"结果", Equals("ts", sheet.Label27) +
-                      (working.thicknessRaised ? " mm（小于 " + lowerBound + " mm，取下限 " + lowerBound + " mm）"
-                                               : " mm")},
-         {"要求", lowerBound + " mm ≤ ts ≤ " + upperBound + " mm"}}};
+    RecordTable project{"六、本工程结构胶厚度",
+                        {},
+                        {{"取值", "已选结构类型地震作用下的厚度和温度应力作用下的厚度中的最大值：" + source},
+                         {"结果", Equals("ts", sheet.Label27) +
+                                      (working.thicknessRaised
+                                           ? " mm（小于 " + lowerBound + " mm，取下限 " + lowerBound + " mm）"
+                                           : " mm")},
+                         {"要求", lowerBound + " mm ≤ ts ≤ " + upperBound + " mm"}}};
     if (working.thicknessWarning) project.rows.push_back({"注意", ThicknessWarning().text});
     sections.push_back(project);
     return sections;

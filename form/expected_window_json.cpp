@@ -28,19 +28,20 @@ int main() {
     const char* separator = "\n";
     for (const ExpectedControl& c : ExpectedControls()) {
         json += separator;
-        json += "{\"name\": " + Quoted(c.name) + ", \"kind\": " + Quoted(c.kind) + ", \"parent\": " +
-                Quoted(c.parent) + ", \"caption\": " + Quoted(c.caption) + ", \"left\": " + std::to_string(c.left) +
-                ", \"top\": " + std::to_string(c.top) + ", \"width\": " + std::to_string(c.width) +
-                ", \"height\": " + std::to_string(c.height) + "}";
+        json += "{\"name\": " + Quoted(c.name) + ", \"kind\": " + Quoted(c.kind) +
+                ", \"parent\": " + Quoted(c.parent) + ", \"caption\": " + Quoted(c.caption) +
+                ", \"left\": " + std::to_string(c.left) + ", \"top\": " + std::to_string(c.top) +
+                ", \"width\": " + std::to_string(c.width) + ", \"height\": " + std::to_string(c.height) + "}";
         separator = ",\n";
     }
     json += "],\n\"calculations\": [";
     separator = "\n";
     for (const ExpectedCalculation& c : ExpectedCalculations()) {
         json += separator;
-        json += "{\"name\": " + Quoted(c.name) + ", \"Text3\": " + Quoted(c.Text3) + ", \"Option1\": " +
-                Boolean(c.Option1) + ", \"ticks\": [";
-        for (std::size_t i = 0; i < c.ticks.size(); ++i) json += (i ? ", " : "") + std::string(Boolean(c.ticks[i]));
+        json += "{\"name\": " + Quoted(c.name) + ", \"Text3\": " + Quoted(c.Text3) +
+                ", \"Option1\": " + Boolean(c.Option1) + ", \"ticks\": [";
+        for (std::size_t i = 0; i < c.ticks.size(); ++i)
+            json += (i ? ", " : "") + std::string(Boolean(c.ticks[i]));
         json += "], \"shown\": [";
         for (std::size_t i = 0; i < c.shown.size(); ++i) json += (i ? ", " : "") + Quoted(c.shown[i]);
         json += "], \"warning\": " + std::string(Boolean(c.warning)) + "}";

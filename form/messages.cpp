@@ -24,7 +24,8 @@ Message ThicknessWarning() {
 }
 
 Message FaultReport(ArithmeticFault::Kind kind) {
-    return {Message::Icon::Error, "错误", std::string("计算出错：") + FaultName(kind) + "。\n请检查输入的数值。"};
+    return {Message::Icon::Error, "错误",
+            std::string("计算出错：") + FaultName(kind) + "。\n请检查输入的数值。"};
 }
 
 Message AboutMessage() {

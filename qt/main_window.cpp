@@ -17,13 +17,14 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextDocument>
 
 #include "form/daily_use.h"
 #include "form/form_table.h"
 #include "form/input_hint.h"
 #include "form/messages.h"
+#include "form/print_layout.h"
 #include "form/twips.h"
+#include "record_printer.h"
 #include "tick_state.h"
 
 namespace {
@@ -223,8 +224,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         if (command.menu == MenuOf::Result) continue;  // on each result's own menu
         auto* action = new QAction(QString::fromUtf8(command.caption), this);
         if (*command.shortcut.key)
-            action->setShortcut(
-                QKeySequence(QString::fromStdString(ShortcutText(command.shortcut)), QKeySequence::PortableText));
+            action->setShortcut(QKeySequence(QString::fromStdString(ShortcutText(command.shortcut)),
+                                             QKeySequence::PortableText));
         connect(action, &QAction::triggered, this, [this, id = command.id] { Run(id); });
         addAction(action);
         actions_[command.id] = action;
@@ -272,11 +273,7 @@ void Form1::CopyRecord() const {
 }
 
 void Form1::PrintRecord(QPrinter& printer) const {
-    if (!record) return;
-    QTextDocument document;
-    document.setDefaultFont(FontFor(Face::Default, 1));
-    document.setHtml(QString::fromStdString(RecordHtml(*record)));
-    document.print(&printer);
+    if (record) PrintRecordOn(printer, *record);
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
@@ -303,8 +300,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             if (command.separatorBefore) menu.addSeparator();
             menu.addAction(QString::fromUtf8(command.caption), result, [result, id = command.id] {
                 if (id == CommandId::SelectResult) return SelectAll(result);
-                const std::string whole = result->text().toStdString(), selected = result->selectedText().toStdString();
-                QGuiApplication::clipboard()->setText(QString::fromStdString(std::string(ResultToCopy(whole, selected))));
+                const std::string whole = result->text().toStdString(),
+                                  selected = result->selectedText().toStdString();
+                QGuiApplication::clipboard()->setText(
+                    QString::fromStdString(std::string(ResultToCopy(whole, selected))));
             });
         }
         menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());

@@ -12,13 +12,19 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
+#include "form/expected_window.h"
+#include "form/print_layout.h"
+#include "form/version.h"
 #include "qt/main_window.h"
 #include "qt/message_box_answer.h"
-#include "form/version.h"
+#include "qt/record_printer.h"
 
 namespace {
 
@@ -48,7 +54,8 @@ private slots:
     void noRecordBeforeTheFirstCalculationOrAfterAFault();
     void shortcutCopiesTheRecordAsTextAndHtml_data();
     void shortcutCopiesTheRecordAsTextAndHtml();
-    void printsTheRecordToAPdf();
+    void printsEachRecordOnOneA4Page_data();
+    void printsEachRecordOnOneA4Page();
     void aboutTellsNameVersionCodeAndLicence();
 };
 
@@ -106,23 +113,50 @@ void RecordMenuTest::shortcutCopiesTheRecordAsTextAndHtml() {
     QCOMPARE(data->html().count("<table"), 6);
 }
 
-void RecordMenuTest::printsTheRecordToAPdf() {
+void RecordMenuTest::printsEachRecordOnOneA4Page_data() {
+    QTest::addColumn<int>("calculation");
+    for (std::size_t i = 0; i < ExpectedCalculations().size(); ++i)
+        QTest::newRow(ExpectedCalculations()[i].name) << static_cast<int>(i);
+}
+
+// The shared print layout in the printer's own faces: one A4 page, every item caption on one line,
+// and the results in the PDF's text.
+void RecordMenuTest::printsEachRecordOnOneA4Page() {
+    QFETCH(int, calculation);
+    const ExpectedCalculation& c = ExpectedCalculations()[static_cast<std::size_t>(calculation)];
     Form1 form;
     form.show();
-    form.Command1->click();
+    form.Text3->setText(c.Text3);
+    (c.Option1 ? form.Option1 : form.Option2)->setChecked(true);
+    for (int i = 0; i < 5; ++i) form.Check1[i]->setChecked(c.ticks[static_cast<std::size_t>(i)]);
+    QCOMPARE(AnswerBox(form, [&form] { form.Command1->click(); }).shown, c.warning);
+    QVERIFY(form.record);
+
     QTemporaryDir folder;
     const QString pdf = folder.filePath("record.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    form.PrintRecord(printer);
+    const PrintedRecord printed = PrintRecordOn(printer, *form.record);
+    QCOMPARE(printed.pages, 1);
+    for (const RecordTable& table : form.record->tables)
+        for (const auto& row : table.rows)
+            QVERIFY2(std::any_of(printed.texts.begin(), printed.texts.end(),
+                                 [&row](const PrintedText& text) { return text.text == row.front(); }),
+                     row.front().c_str());
 
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pdf});
+    QVERIFY2(pdfinfo.waitForFinished(), "pdfinfo from poppler-utils: run scripts/install-deps.sh");
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    QVERIFY2(info.contains(QRegularExpression("Pages: +1\\n")), qPrintable(info));
+    QVERIFY2(info.contains("(A4)"), qPrintable(info));
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-    QVERIFY2(pdftotext.waitForFinished(), "pdftotext from poppler-utils: run scripts/install-deps.sh");
+    QVERIFY(pdftotext.waitForFinished());
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    for (const char* shown : {"结构胶计算书", "9.375", "18.462", "5.029", "7.972", "6.000"})
-        QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+    for (const char* shown : {"结构胶计算书", c.shown[0], c.shown[1], c.shown[2], c.shown[7]})
+        QVERIFY2(text.contains(QString::fromUtf8(shown).trimmed()), shown);
 }
 
 void RecordMenuTest::aboutTellsNameVersionCodeAndLicence() {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "form/calculate_command.h"
+#include "form/commands.h"
 #include "form/daily_use.h"
 #include "form/form_table.h"
-#include "form/commands.h"
 #include "form/messages.h"
 #include "form/twips.h"
 #include "input_hints.h"
@@ -211,7 +211,9 @@ class Win32Form : public SealantForm {
 public:
     explicit Win32Form(HWND form) : form_(form) {}
 
-    std::string Text(const std::string& control) const override { return Utf8(WindowText(ControlOf(form_, control))); }
+    std::string Text(const std::string& control) const override {
+        return Utf8(WindowText(ControlOf(form_, control)));
+    }
     void SetText(const std::string& control, const std::string& text) override {
         SetWindowTextW(ControlOf(form_, control), Wide(text).c_str());
     }

@@ -377,8 +377,11 @@ TEST_P(Form1Calculates, ShowsEveryResultGreysAndWarns) {
     EXPECT_TRUE(IsWindowEnabled(form));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Form1Calculates, testing::ValuesIn(ExpectedCalculations().begin(), ExpectedCalculations().end()),
-                         [](const testing::TestParamInfo<ExpectedCalculation>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, Form1Calculates,
+                         testing::ValuesIn(ExpectedCalculations().begin(), ExpectedCalculations().end()),
+                         [](const testing::TestParamInfo<ExpectedCalculation>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(Form1Window, FaultShowsWhatWasComputedThenReportsAndTheNextCalculationWorks) {
     ClickCalculate();
@@ -704,7 +707,8 @@ TEST_F(Form1Window, AboutTellsNameVersionCodeAndLicence) {
     UnhookWindowsHookEx(watch.hook);
     ASSERT_TRUE(watch.seen.shown);
     EXPECT_EQ(watch.seen.title, "关于 Vardelin");
-    for (const std::string& part : {std::string("Vardelin ") + kVersion, std::string("JGJ 102-2003"), std::string("许可")})
+    for (const std::string& part :
+         {std::string("Vardelin ") + kVersion, std::string("JGJ 102-2003"), std::string("许可")})
         EXPECT_NE(watch.seen.text.find(part), std::string::npos) << part;
     EXPECT_EQ(watch.seen.buttons, std::vector<std::string>{"确定"});
 }

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "form/calculation_record.h"
 #include "clipboard.h"
+#include "form/calculation_record.h"
 #include "form/form_table.h"
 #include "wide_text.h"
 

@@ -32,7 +32,8 @@ void ShowMenu(HWND result, LPARAM where) {
         AppendMenuW(menu, MF_STRING, i + 1, Wide(commands[i].caption).c_str());
     }
     SetFocus(result);
-    const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, result, nullptr);
+    const int chosen =
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, result, nullptr);
     DestroyMenu(menu);
     if (chosen <= 0) return;
     switch (commands[static_cast<std::size_t>(chosen - 1)].id) {
