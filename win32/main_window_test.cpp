@@ -8,14 +8,19 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "calc/sealant_calculation.h"
+#include "form/calculation_record.h"
 #include "form/daily_use.h"
 #include "form/expected_window.h"
+#include "form/print_layout.h"
 #include "form/version.h"
 #include "win32/input_hints.h"
+#include "win32/record_printer.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -738,6 +743,65 @@ TEST_F(Form1Window, GreyedResultsStayReadable) {
     EXPECT_GE(contrast, 4.5) << "darkest greyed pixel " << std::hex << rgb(darkest);
     EXPECT_LT(contrast, 21.0 / 2);  // clearly apart from an active result's black text
 }
+
+class PrintedRecords : public testing::TestWithParam<ExpectedCalculation> {};
+
+// The shared print layout in GDI's own widths, on a bitmap of A4 at 96 DPI, as a printer without a
+// printer: one page, every item caption on one line, and ink on the page only within its margins.
+TEST_P(PrintedRecords, EachRecordOnOneA4Page) {
+    const ExpectedCalculation& c = GetParam();
+    SealantSheet sheet;
+    sheet.Text3 = c.Text3;
+    sheet.Option1 = c.Option1;
+    sheet.Option2 = !c.Option1;
+    for (std::size_t i = 0; i < 5; ++i) sheet.Check1[i] = c.ticks[i] ? 1 : 0;
+    SealantWorking working;
+    CalculateSealant(sheet, working);
+    const CalculationRecord record = RecordOf(sheet, working);
+
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
+    const int width = MulDiv(kPrintPageWidth, dpi, 1440), height = MulDiv(kPrintPageHeight, dpi, 1440);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP page = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(dc, page);
+    PatBlt(dc, 0, 0, width, height, WHITENESS);
+
+    const PrintedRecord printed = LayOutRecordOn(dc, record);
+    EXPECT_EQ(printed.pages, 1);
+    for (const RecordTable& table : record.tables)
+        for (const auto& row : table.rows)
+            EXPECT_TRUE(std::any_of(printed.texts.begin(), printed.texts.end(),
+                                    [&row](const PrintedText& text) { return text.text == row.front(); }))
+                << row.front() << " wraps";
+    DrawRecordPage(dc, printed, 0);
+    GdiFlush();
+
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    const int margin = MulDiv(kPrintMargin, dpi, 1440) - 1;
+    int ink = 0, outside = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((pixels[y * width + x] & 0xFFFFFF) != 0xFFFFFF) {
+                ++ink;
+                if (x < margin || y < margin || x >= width - margin || y >= height - margin) ++outside;
+            }
+    EXPECT_GT(ink, 10000);
+    EXPECT_EQ(outside, 0);
+    SelectObject(dc, previous);
+    DeleteObject(page);
+    DeleteDC(dc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintedRecords,
+                         testing::ValuesIn(ExpectedCalculations().begin(), ExpectedCalculations().end()),
+                         [](const testing::TestParamInfo<ExpectedCalculation>& info) {
+                             return info.param.name;
+                         });
 
 // The test carries the program's resources: its version and its manifest.
 TEST(ProgramResources, VersionOfTheBuildAndPerMonitorDpiAware) {

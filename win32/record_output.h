@@ -10,6 +10,6 @@ struct CalculationRecord;
 // paste as tables.
 void CopyRecord(HWND owner, const CalculationRecord& record);
 
-// Asks for a printer with the system's print dialog and prints the record's text on it, page by
-// page; does nothing when the user cancels or no printer is there.
+// Asks for a printer with the system's print dialog and prints the record on it in the shared
+// print layout; does nothing when the user cancels or no printer is there.
 void PrintRecord(HWND owner, const CalculationRecord& record);
