@@ -139,6 +139,11 @@
     active: (name) => element(name).getAttribute("aria-disabled") !== "true",
     setActive: (name, active) => element(name).setAttribute("aria-disabled", String(!active)),
     showMessage,
+    // A text's width in a print face, in twips (a CSS pixel is 15).
+    measure: (text, style) => {
+      measurer.font = printFont(style);
+      return Math.ceil(measurer.measureText(text).width * 15);
+    },
   };
 
   function showMessage(message) {
@@ -151,15 +156,49 @@
     element("message-ok").focus();
   }
 
+  // The print faces as CSS fonts: the Song face, then the Song faces of the systems.
+  let printSetup = null;
+  const printFont = (style) => {
+    const face = printSetup.faces[style];
+    return `${face.bold ? "bold " : ""}${face.points}pt "${face.family}", SimSun, "Songti SC", "AR PL UMing CN", serif`;
+  };
+  const measurer = document.createElement("canvas").getContext("2d");
+  const pt = (twips) => `${twips / 20}pt`;
+
+  // The record's pages for the printer, drawn as the print layout places every text and rule.
+  function drawPrinted(printed) {
+    const section = element("record");
+    section.replaceChildren();
+    for (let page = 0; page < printed.pages; ++page) {
+      const sheet = create("div", { className: "print-page" });
+      sheet.style.width = pt(printSetup.pageWidth);
+      sheet.style.height = pt(printSetup.pageHeight);
+      for (const rule of printed.rules.filter((each) => each.page === page)) {
+        const line = create("div", { className: "print-rule" });
+        const half = printSetup.ruleWidth / 2;
+        line.style.left = pt(rule.left - half);
+        line.style.top = pt(rule.top - half);
+        line.style.width = pt(rule.right - rule.left + printSetup.ruleWidth);
+        line.style.height = pt(rule.bottom - rule.top + printSetup.ruleWidth);
+        sheet.append(line);
+      }
+      for (const text of printed.texts.filter((each) => each.page === page)) {
+        const span = create("span", { className: "print-text", textContent: text.text });
+        span.style.left = pt(text.left);
+        span.style.top = pt(text.top);
+        span.style.font = printFont(text.style);
+        span.style.lineHeight = pt(printSetup.faces[text.style].lineHeight);  // the text centred in it
+        sheet.append(span);
+      }
+      section.append(sheet);
+    }
+  }
+
   function calculate() {
     record = core.calculate(page);
     document.body.classList.toggle("has-record", record !== null);
-    const section = element("record");
-    section.replaceChildren();
-    if (record) {
-      const parsed = new DOMParser().parseFromString(record.html, "text/html");
-      section.append(...parsed.body.childNodes);
-    }
+    if (record) drawPrinted(record.printed);
+    else element("record").replaceChildren();
   }
 
   // A command of the window, as its menu entry, key or button runs it; a result's commands act on
@@ -290,6 +329,7 @@
     core = module;
     daily = core.dailyUse();
     commands = core.commands();
+    printSetup = core.printSetup();
     const window1 = core.window();
     focusOrder = window1.focusOrder;
     form1.style.width = `${window1.width}px`;

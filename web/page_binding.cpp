@@ -13,6 +13,7 @@
 #include "form/form_table.h"
 #include "form/input_hint.h"
 #include "form/messages.h"
+#include "form/print_layout.h"
 #include "form/twips.h"
 
 using emscripten::val;
@@ -190,14 +191,85 @@ private:
 
 std::string HintFor(const std::string& text) { return InputHint(text); }
 
-// The calculation record, or null after a fault.
+const char* StyleName(PrintStyle style) {
+    switch (style) {
+    case PrintStyle::Title: return "title";
+    case PrintStyle::Heading: return "heading";
+    case PrintStyle::Cell: return "cell";
+    }
+    return "";
+}
+
+// The page's own widths of the print faces: its function measure(text, style), in twips.
+class PageMeasure : public PrintMeasure {
+public:
+    explicit PageMeasure(val page) : page_(std::move(page)) {}
+    int Width(std::string_view text, PrintStyle style) const override {
+        return page_.call<int>("measure", std::string(text), std::string(StyleName(style)));
+    }
+
+private:
+    val page_;
+};
+
+// The record laid out for print: its pages, and every text and rule on them in twips.
+val Printed(const PrintedRecord& printed) {
+    val object = val::object();
+    object.set("pages", printed.pages);
+    val texts = val::array();
+    for (const PrintedText& text : printed.texts) {
+        val each = val::object();
+        each.set("page", text.page);
+        each.set("style", std::string(StyleName(text.style)));
+        each.set("left", text.left);
+        each.set("top", text.top);
+        each.set("text", text.text);
+        texts.call<void>("push", each);
+    }
+    object.set("texts", texts);
+    val rules = val::array();
+    for (const PrintedRule& rule : printed.rules) {
+        val each = val::object();
+        each.set("page", rule.page);
+        each.set("left", rule.left);
+        each.set("top", rule.top);
+        each.set("right", rule.right);
+        each.set("bottom", rule.bottom);
+        rules.call<void>("push", each);
+    }
+    object.set("rules", rules);
+    return object;
+}
+
+// The print faces, their line heights and the page, in twips, for the page's measure and drawing.
+val PrintSetup() {
+    val setup = val::object();
+    val faces = val::object();
+    for (const PrintStyle style : {PrintStyle::Title, PrintStyle::Heading, PrintStyle::Cell}) {
+        const PrintFace face = PrintFaceOf(style);
+        val each = val::object();
+        each.set("family", std::string(face.family));
+        each.set("points", face.points);
+        each.set("bold", face.bold);
+        each.set("lineHeight", PrintLineHeight(style));
+        faces.set(StyleName(style), each);
+    }
+    setup.set("faces", faces);
+    setup.set("pageWidth", kPrintPageWidth);
+    setup.set("pageHeight", kPrintPageHeight);
+    setup.set("ruleWidth", kPrintRuleWidth);
+    return setup;
+}
+
+// The calculation record as text, HTML and laid out for print, or null after a fault.
 val Calculate(val page) {
-    PageForm form(std::move(page));
+    PageForm form(page);
     const auto record = CalculateCommand(form);
     if (!record) return val::null();
     val object = val::object();
     object.set("text", RecordText(*record));
     object.set("html", RecordHtml(*record));
+    object.set("printed", Printed(LayOutForPrint(*record, PageMeasure(page))));
     return object;
 }
 
@@ -211,4 +283,5 @@ EMSCRIPTEN_BINDINGS(vardelin) {
     emscripten::function("resultToCopy", &CopiedFromResult);
     emscripten::function("inputHint", &HintFor);
     emscripten::function("calculate", &Calculate);
+    emscripten::function("printSetup", &PrintSetup);
 }

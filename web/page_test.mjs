@@ -306,6 +306,30 @@ const cases = {
     assert.equal(about.icon, "information");
   },
 
+  async "each of the five records prints on one A4 page, every item caption on one line"() {
+    const page = await open();
+    for (const sheet of SHEETS) {
+      await type(page, "Text3", sheet.Text3);
+      await page.click(sheet.Option1 ? "#Option1" : "#Option2");
+      for (const [i, ticked] of sheet.ticks.entries()) await tick(page, `Check1(${i})`, ticked);
+      await page.click("#Command1");
+      if (sheet.warning) await closeDialog(page);
+      const printed = await page.evaluate(() => ({
+        pages: document.querySelectorAll("#record .print-page").length,
+        texts: [...document.querySelectorAll("#record .print-text")].map((span) => span.textContent),
+      }));
+      assert.equal(printed.pages, 1, sheet.name);
+      const types = ["钢筋混凝土框架(1/550)", "钢砼框架-剪力墙，框架-核心筒，板柱-剪力墙(1/800)", "钢砼筒中筒，剪力墙(1/1000)",
+        "钢砼框支层(1/1000)", "多、高层钢结构(1/300)"];
+      for (const [i, type] of types.entries())
+        assert.ok(printed.texts.includes(type + (sheet.ticks[i] ? "（已选）" : "（未选）")), `${sheet.name}: ${type} wraps`);
+      for (const shown of sheet.shown.slice(0, 3))
+        assert.ok(printed.texts.some((text) => text.includes(shown)), `${sheet.name}: ${shown}`);
+      const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+      assert.equal(pdf.toString("latin1").match(/\/Type\s*\/Page[^s]/g)?.length, 1, `${sheet.name}: pages of the PDF`);
+    }
+  },
+
   async "on a phone the window is scaled down whole: nothing cut, no sideways scrolling"() {
     const page = await open(url, { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
     const fit = await page.evaluate(() => {
