@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "qt/main_window.h"
-#include "form/version.h"
+#include "form/release.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "calc/number_text.h"
 #include "calc/sealant_calculation.h"
-#include "form/version.h"
+#include "form/release.h"
 #include "form_table.h"
 #include "messages.h"
 

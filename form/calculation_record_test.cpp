@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/sealant_calculation.h"
-#include "form/version.h"
+#include "form/release.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "form/expected_window.h"
-#include "form/version.h"
+#include "form/release.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "calc/sealant_calculation.h"
 #include "commands.h"
-#include "form/version.h"
+#include "form/release.h"
 
 namespace {
 
@@ -35,6 +35,7 @@ Message AboutMessage() {
                 "玻璃幕墙结构硅酮密封胶计算\n"
                 "依据《玻璃幕墙工程技术规范》JGJ 102-2003\n"
                 "\n"
-                "Copyright (c) 2026 The Vardelin developers. 保留所有权利。\n"
-                "许可：可安装和使用本程序设计、校核结构胶，并可原样复制供此用途；不得出售或修改。"};
+                "Copyright (c) 2026 The Vardelin developers\n"
+                "许可：" +
+                kLicence + "\n" + kEngineeringNotice};
 }

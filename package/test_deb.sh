@@ -64,6 +64,7 @@ if [ "$mode" = package ]; then
         /usr/share/man/man1/vardelin.1.gz
         /usr/share/doc/vardelin/copyright
         /usr/share/doc/vardelin/changelog.gz
+        /usr/share/doc/vardelin/NOTICE
         /usr/share/icons/hicolor/scalable/apps/$id.svg
     )
     for size in 16 24 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done

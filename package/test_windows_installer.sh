@@ -25,7 +25,7 @@ cpack --preset windows >/dev/null
 
 check "the installer is a 64-bit Windows program" bash -c "file '$setup' | grep -q 'PE32+ executable (GUI) x86-64'"
 contents=$(unzip -Z1 "$zip")
-for file in vardelin.exe README.txt LICENSE.txt; do
+for file in vardelin.exe README.txt LICENSE.txt NOTICE.txt; do
     check "the zip holds $file" grep -qx "vardelin-$version-win64/$file" <<<"$contents"
 done
 

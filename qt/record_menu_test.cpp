@@ -21,7 +21,7 @@
 
 #include "form/expected_window.h"
 #include "form/print_layout.h"
-#include "form/version.h"
+#include "form/release.h"
 #include "qt/main_window.h"
 #include "qt/message_box_answer.h"
 #include "qt/record_printer.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the builds, the tests and the windows need, and the German locale
 # the number-text tests switch to. Does nothing when all is present already.
-# With --measure, also what the start-up measurement in bench/ needs.
+# With --measure, also what the start-up measurement in bench/ needs; with --screenshots, what the
+# pictures of the windows need.
 set -euo pipefail
 
 packages=(
@@ -27,8 +28,10 @@ packages=(
 )
 # npm comes with some builds of node; Debian's own node needs Debian's npm.
 command -v npm >/dev/null || packages+=(npm)
-# bench/startup.sh also needs an X server and a way to see the window appear.
+# bench/startup.sh also needs an X server and a way to see the window appear; scripts/screenshots.sh
+# a way to press a key in a window and to take its picture.
 if [ "${1:-}" = "--measure" ]; then packages+=(xvfb x11-utils time); fi
+if [ "${1:-}" = "--screenshots" ]; then packages+=(xvfb xdotool imagemagick); fi
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -18,7 +18,7 @@
 #include "form/daily_use.h"
 #include "form/expected_window.h"
 #include "form/print_layout.h"
-#include "form/version.h"
+#include "form/release.h"
 #include "win32/input_hints.h"
 #include "win32/record_printer.h"
 #include "win32/wide_text.h"

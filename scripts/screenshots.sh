@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The pictures of the three windows after a calculation that open the README, taken from the real
+# programs: the Linux program on a virtual X display, the Windows program under Wine on it, and the
+# page in headless Chromium. Each window is shown as the program opens it, then F9 calculates.
+# Run again whenever the window changes, after building the presets default, windows and web
+# (`make test` builds them all):
+#   bash scripts/screenshots.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh --screenshots
+out=resources/screenshots
+mkdir -p "$out"
+
+# A display of its own: Xvfb picks a free number and writes it once it accepts clients.
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -n 1 "$work/display")
+
+# shoot NAME COMMAND...: starts the program, waits for its window, calculates with F9 and takes the
+# window as it is drawn, then ends the program by the id it was started with.
+shoot() {
+    local name=$1 program window
+    shift
+    "$@" >/dev/null 2>&1 &
+    program=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vardelin$' | head -n 1)
+    sleep 1  # the window's first drawing
+    xdotool windowfocus --sync "$window" key F9
+    sleep 1
+    import -window "$window" "$out/$name.png"
+    kill $program
+    wait $program 2>/dev/null || true
+    echo "$out/$name.png"
+}
+
+QT_QPA_PLATFORM=xcb shoot linux build/default/app/vardelin
+shoot windows scripts/wine.sh build/windows/app/vardelin.exe
+node scripts/page_screenshot.mjs build/web "$out/page.png"
+echo "$out/page.png"
