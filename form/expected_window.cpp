@@ -79,3 +79,12 @@ const ExpectedCalculation kCalculations[] = {
 std::span<const ExpectedControl> ExpectedControls() { return kControls; }
 
 std::span<const ExpectedCalculation> ExpectedCalculations() { return kCalculations; }
+
+SealantSheet SheetOf(const ExpectedCalculation& calculation) {
+    SealantSheet sheet;
+    sheet.Text3 = calculation.Text3;
+    sheet.Option1 = calculation.Option1;
+    sheet.Option2 = !calculation.Option1;
+    for (std::size_t i = 0; i < 5; ++i) sheet.Check1[i] = calculation.ticks[i] ? 1 : 0;
+    return sheet;
+}

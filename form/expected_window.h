@@ -8,6 +8,8 @@
 #include <array>
 #include <span>
 
+#include "calc/sealant_calculation.h"
+
 struct ExpectedControl {
     const char* name;
     const char* kind;    // frame, label, result, textBox, option, checkBox, button
@@ -28,3 +30,6 @@ struct ExpectedCalculation {
 
 std::span<const ExpectedControl> ExpectedControls();
 std::span<const ExpectedCalculation> ExpectedCalculations();
+
+// The sheet of a calculation: the window's initial inputs with its Text3, option and ticks.
+SealantSheet SheetOf(const ExpectedCalculation& calculation);

@@ -60,11 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BreakCase>& info) { return info.param.name; });
 
 CalculationRecord RecordOf(const ExpectedCalculation& c) {
-    SealantSheet sheet;
-    sheet.Text3 = c.Text3;
-    sheet.Option1 = c.Option1;
-    sheet.Option2 = !c.Option1;
-    for (std::size_t i = 0; i < 5; ++i) sheet.Check1[i] = c.ticks[i] ? 1 : 0;
+    SealantSheet sheet = SheetOf(c);
     SealantWorking working;
     CalculateSealant(sheet, working);
     return RecordOf(sheet, working);

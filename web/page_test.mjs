@@ -70,6 +70,13 @@ async function tick(page, name, ticked) {
   if ((await page.$eval(`[id="${name}"]`, (box) => box.checked)) !== ticked) await page.click(`[id="${name}"]`);
 }
 
+// The inputs of one of the calculations every window's tests expect.
+async function enter(page, sheet) {
+  await type(page, "Text3", sheet.Text3);
+  await page.click(sheet.Option1 ? "#Option1" : "#Option2");
+  for (const [i, ticked] of sheet.ticks.entries()) await tick(page, `Check1(${i})`, ticked);
+}
+
 async function closeDialog(page) {
   await page.click("#message-ok");
   await page.waitForFunction(() => !document.getElementById("message").open);
@@ -174,9 +181,7 @@ const cases = {
   async "计算 shows every result, greys the unticked types and warns over the results"() {
     const page = await open();
     for (const sheet of SHEETS) {
-      await type(page, "Text3", sheet.Text3);
-      await page.click(sheet.Option1 ? "#Option1" : "#Option2");
-      for (const [i, ticked] of sheet.ticks.entries()) await tick(page, `Check1(${i})`, ticked);
+      await enter(page, sheet);
       await page.click("#Command1");
       assert.deepEqual(await results(page), sheet.shown, sheet.name);
       assert.deepEqual(await greyed(page), sheet.ticks.map((ticked) => !ticked), sheet.name);
@@ -309,9 +314,7 @@ const cases = {
   async "each of the five records prints on one A4 page, every item caption on one line"() {
     const page = await open();
     for (const sheet of SHEETS) {
-      await type(page, "Text3", sheet.Text3);
-      await page.click(sheet.Option1 ? "#Option1" : "#Option2");
-      for (const [i, ticked] of sheet.ticks.entries()) await tick(page, `Check1(${i})`, ticked);
+      await enter(page, sheet);
       await page.click("#Command1");
       if (sheet.warning) await closeDialog(page);
       const printed = await page.evaluate(() => ({

@@ -750,11 +750,7 @@ class PrintedRecords : public testing::TestWithParam<ExpectedCalculation> {};
 // printer: one page, every item caption on one line, and ink on the page only within its margins.
 TEST_P(PrintedRecords, EachRecordOnOneA4Page) {
     const ExpectedCalculation& c = GetParam();
-    SealantSheet sheet;
-    sheet.Text3 = c.Text3;
-    sheet.Option1 = c.Option1;
-    sheet.Option2 = !c.Option1;
-    for (std::size_t i = 0; i < 5; ++i) sheet.Check1[i] = c.ticks[i] ? 1 : 0;
+    SealantSheet sheet = SheetOf(c);
     SealantWorking working;
     CalculateSealant(sheet, working);
     const CalculationRecord record = RecordOf(sheet, working);
