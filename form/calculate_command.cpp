@@ -4,10 +4,8 @@
 #include "calc/sealant_calculation.h"
 #include "sheet_fields.h"
 
-namespace {
-
 // The result fields too, so that those the calculation does not reach keep what the window shows.
-SealantSheet Capture(const SealantForm& form) {
+SealantSheet CaptureSheet(const SealantForm& form) {
     SealantSheet sheet;
     for (const auto& [control, text] : InputTexts(sheet)) *text = form.Text(control);
     for (const auto& [control, selected] : Options(sheet)) *selected = form.Selected(control);
@@ -17,6 +15,8 @@ SealantSheet Capture(const SealantForm& form) {
     return sheet;
 }
 
+namespace {
+
 void ShowResults(SealantForm& form, SealantSheet& sheet) {
     for (const auto& [control, text] : ResultTexts(sheet)) form.SetText(control, *text);
     for (const auto& [control, active] : ResultsActive(sheet)) form.SetActive(control, *active);
@@ -24,17 +24,24 @@ void ShowResults(SealantForm& form, SealantSheet& sheet) {
 
 }  // namespace
 
-std::optional<CalculationRecord> CalculateCommand(SealantForm& form) {
-    SealantSheet sheet = Capture(form);
+CalculationOutcome Calculate(SealantSheet& sheet) {
+    CalculationOutcome outcome;
     try {
-        SealantWorking working;
-        const bool thicknessWarning = CalculateSealant(sheet, working);
-        ShowResults(form, sheet);
-        if (thicknessWarning) form.ShowMessage(ThicknessWarning());
-        return RecordOf(sheet, working);
+        outcome.warning = CalculateSealant(sheet, outcome.working);
     } catch (const ArithmeticFault& fault) {
-        ShowResults(form, sheet);  // what was computed before the fault
-        form.ShowMessage(FaultReport(fault.kind()));
+        outcome.fault = fault.kind();
+    }
+    return outcome;
+}
+
+std::optional<CalculationRecord> CalculateCommand(SealantForm& form) {
+    SealantSheet sheet = CaptureSheet(form);
+    const CalculationOutcome outcome = Calculate(sheet);
+    ShowResults(form, sheet);  // after a fault, what was computed before it
+    if (outcome.fault) {
+        form.ShowMessage(FaultReport(*outcome.fault));
         return std::nullopt;
     }
+    if (outcome.warning) form.ShowMessage(ThicknessWarning());
+    return RecordOf(sheet, outcome.working);
 }

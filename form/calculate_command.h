@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/sealant_calculation.h"
 #include "calculation_record.h"
 #include "messages.h"
 
@@ -28,6 +29,19 @@ public:
     // Shows a modal message over the window, with one button "确定", and returns when it is closed.
     virtual void ShowMessage(const Message& message) = 0;
 };
+
+// The window's inputs and results as a sheet.
+SealantSheet CaptureSheet(const SealantForm& form);
+
+// A calculation of a sheet, the window's or a schedule row's: the results it wrote into the sheet,
+// what it worked with, and the fault that stopped it, if one did. The one place where the
+// calculation's faults are caught.
+struct CalculationOutcome {
+    bool warning = false;
+    SealantWorking working;
+    std::optional<ArithmeticFault::Kind> fault;
+};
+CalculationOutcome Calculate(SealantSheet& sheet);
 
 // Returns the record of the calculation, or none after a fault.
 std::optional<CalculationRecord> CalculateCommand(SealantForm& form);

@@ -20,8 +20,9 @@ constexpr char kOkCaption[] = "确定";
 // Shown when the governing thickness exceeds its upper bound.
 Message ThicknessWarning();
 
-// The report of an arithmetic fault, naming its kind.
+// The report of an arithmetic fault, naming its kind; FaultText is its first line, "计算出错：溢出".
 Message FaultReport(ArithmeticFault::Kind kind);
+std::string FaultText(ArithmeticFault::Kind kind);
 
 // Name, version, the code followed, the licence and the engineering notice.
 Message AboutMessage();
