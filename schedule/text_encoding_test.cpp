@@ -1,0 +1,69 @@
+#include "schedule/text_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// "面板,风荷载设计值\nA1,2.5\n" as each spreadsheet saves it.
+const std::string kUtf8 = "面板,风荷载设计值\nA1,2.5\n";
+const std::string kGb18030 =
+    "\xC3\xE6\xB0\xE5\x2C\xB7\xE7\xBA\xC9\xD4\xD8\xC9\xE8\xBC\xC6\xD6\xB5\x0A\x41\x31\x2C\x32\x2E\x35\x0A";
+const std::string kUtf16LE = std::string(
+    "\x62\x97\x7F\x67\x2C\x00\xCE\x98\x77\x83\x7D\x8F\xBE\x8B\xA1\x8B\x3C\x50\x0A\x00\x41\x00\x31\x00\x2C\x00"
+    "\x32\x00"
+    "\x2E\x00\x35\x00\x0A\x00",
+    34);
+
+std::string Swapped(const std::string& utf16) {
+    std::string swapped = utf16;
+    for (std::size_t i = 0; i + 1 < swapped.size(); i += 2) std::swap(swapped[i], swapped[i + 1]);
+    return swapped;
+}
+
+struct Detection {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+    std::size_t mark;
+};
+
+class Detects : public testing::TestWithParam<Detection> {};
+
+TEST_P(Detects, TheEncodingAndItsMark) {
+    EXPECT_EQ(DetectEncoding(GetParam().bytes), GetParam().encoding);
+    EXPECT_EQ(ByteOrderMarkLength(GetParam().bytes, GetParam().encoding), GetParam().mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Detects,
+    testing::Values(Detection{"Utf8", kUtf8, TextEncoding::Utf8, 0},
+                    Detection{"Utf8WithMark", "\xEF\xBB\xBF" + kUtf8, TextEncoding::Utf8, 3},
+                    Detection{"Utf8CutInsideACharacter", kUtf8.substr(0, 4), TextEncoding::Utf8, 0},
+                    Detection{"Ascii", "w,La\n2.5,1500\n", TextEncoding::Utf8, 0},
+                    Detection{"Gb18030", kGb18030, TextEncoding::Gb18030, 0},
+                    Detection{"Utf16LEWithMark", "\xFF\xFE" + kUtf16LE, TextEncoding::Utf16LE, 2},
+                    Detection{"Utf16LEWithoutMark", kUtf16LE, TextEncoding::Utf16LE, 0},
+                    Detection{"Utf16BEWithMark", "\xFE\xFF" + Swapped(kUtf16LE), TextEncoding::Utf16BE, 2}),
+    [](const testing::TestParamInfo<Detection>& info) { return info.param.name; });
+
+// The platform's own converter: the same text from every encoding.
+TEST(TextEncoding, EveryEncodingReadsAsTheSameUtf8) {
+    EXPECT_EQ(ToUtf8(kUtf8, TextEncoding::Utf8), kUtf8);
+    EXPECT_EQ(ToUtf8(kGb18030, TextEncoding::Gb18030), kUtf8);
+    EXPECT_EQ(ToUtf8(kUtf16LE, TextEncoding::Utf16LE), kUtf8);
+    EXPECT_EQ(ToUtf8(Swapped(kUtf16LE), TextEncoding::Utf16BE), kUtf8);
+}
+
+// Pieces cut there hold whole characters, whatever the encoding.
+TEST(TextEncoding, WholeLinesEndJustAfterTheLastLineFeed) {
+    EXPECT_EQ(WholeLinesEnd(kUtf8, TextEncoding::Utf8), kUtf8.size());
+    EXPECT_EQ(WholeLinesEnd(kUtf8.substr(0, kUtf8.size() - 2), TextEncoding::Utf8), kUtf8.find('\n') + 1);
+    EXPECT_EQ(WholeLinesEnd(kGb18030.substr(0, 20), TextEncoding::Gb18030), 18u);
+    EXPECT_EQ(WholeLinesEnd(kUtf16LE.substr(0, 25), TextEncoding::Utf16LE), 20u);
+    EXPECT_EQ(WholeLinesEnd(Swapped(kUtf16LE).substr(0, 25), TextEncoding::Utf16BE), 20u);
+    EXPECT_EQ(WholeLinesEnd("no line feed", TextEncoding::Utf8), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// ToUtf8 through the Windows API: UTF-16 is its own text, GB18030 its code page 54936.
+
+#include <windows.h>
+
+#include <string>
+
+#include "text_encoding.h"
+
+namespace {
+
+constexpr UINT kGb18030CodePage = 54936;
+
+std::string Utf8Of(std::wstring_view wide) {
+    if (wide.empty()) return {};
+    const int size = static_cast<int>(wide.size());
+    std::string utf8(static_cast<std::size_t>(
+                         WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr)),
+                     '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), static_cast<int>(utf8.size()), nullptr,
+                        nullptr);
+    return utf8;
+}
+
+}  // namespace
+
+std::string ToUtf8(std::string_view bytes, TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf8: return std::string(bytes);
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        std::wstring wide(bytes.size() / 2, L'\0');
+        const bool little = encoding == TextEncoding::Utf16LE;
+        for (std::size_t i = 0; i < wide.size(); ++i) {
+            const auto first = static_cast<unsigned char>(bytes[2 * i]),
+                       second = static_cast<unsigned char>(bytes[2 * i + 1]);
+            wide[i] = static_cast<wchar_t>(little ? first | second << 8 : first << 8 | second);
+        }
+        if (bytes.size() % 2) wide += L'\xFFFD';  // a unit cut short at the end
+        return Utf8Of(wide);
+    }
+    case TextEncoding::Gb18030: {
+        if (bytes.empty()) return {};
+        const int size = static_cast<int>(bytes.size());
+        std::wstring wide(static_cast<std::size_t>(
+                              MultiByteToWideChar(kGb18030CodePage, 0, bytes.data(), size, nullptr, 0)),
+                          L'\0');
+        MultiByteToWideChar(kGb18030CodePage, 0, bytes.data(), size, wide.data(),
+                            static_cast<int>(wide.size()));
+        return Utf8Of(wide);
+    }
+    }
+    return std::string(bytes);
+}
