@@ -23,9 +23,10 @@ Message ThicknessWarning() {
                 ConstantText(kMaximumThickness) + "mm！"};
 }
 
+std::string FaultText(ArithmeticFault::Kind kind) { return std::string("计算出错：") + FaultName(kind); }
+
 Message FaultReport(ArithmeticFault::Kind kind) {
-    return {Message::Icon::Error, "错误",
-            std::string("计算出错：") + FaultName(kind) + "。\n请检查输入的数值。"};
+    return {Message::Icon::Error, "错误", FaultText(kind) + "。\n请检查输入的数值。"};
 }
 
 Message AboutMessage() {

@@ -1,0 +1,32 @@
+#pragma once
+
+// What the program does when started with options, the same on Linux and on Windows: --version,
+// --help and --schedule answer on the terminal without opening the window; without them the window
+// opens.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    enum class Action { OpenWindow, Version, Help, Schedule, Wrong };
+    Action action = Action::OpenWindow;
+    std::string input;   // --schedule FILE: the schedule's file, "-" for standard input
+    std::string output;  // --output FILE: the results' file, "" for standard output
+    std::string error;   // what is wrong with the options, for Action::Wrong
+};
+
+// Reads the arguments after the program's name, as UTF-8. Options it does not know are left to
+// the window's toolkit, unless the window is not to open.
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help, in Chinese and English; `toolkitOptions` tells that other options go to Qt.
+std::string Usage(bool toolkitOptions);
+
+// Opens a file by its UTF-8 name, as the platform does ("rb", "wb"); nullptr when it cannot.
+using OpenFile = std::FILE* (*)(const std::string& name, const char* mode);
+
+// Carries out a command line that does not open the window and returns the exit code: the
+// schedule's (0 every row calculated, 1 not every row, 2 the options or a file are wrong).
+int RunCommandLine(const CommandLine& line, bool toolkitOptions, std::FILE* in, std::FILE* out,
+                   std::FILE* err, OpenFile open);
