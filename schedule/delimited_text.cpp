@@ -1,5 +1,7 @@
 #include "delimited_text.h"
 
+#include <algorithm>
+
 char DetectSeparator(std::string_view text) {
     bool quoted = false;
     for (const char c : text) {
@@ -24,16 +26,18 @@ void DelimitedReader::EndRecord(std::vector<Record>& records) {
 }
 
 void DelimitedReader::Feed(std::string_view text, std::vector<Record>& records) {
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (state_ == State::AfterCarriageReturn) {
             state_ = State::FieldStart;
             if (c == '\n') continue;  // CR LF is one line break
         }
-        if (state_ == State::Quoted) {
-            if (c == '"')
-                state_ = State::QuoteInQuoted;
-            else
-                field_ += c;
+        if (state_ == State::Quoted) {  // everything up to the next quote at once
+            const std::size_t quote = text.find('"', i);
+            const std::size_t end = quote == std::string_view::npos ? text.size() : quote;
+            field_.append(text.substr(i, end - i));
+            i = end;
+            if (quote != std::string_view::npos) state_ = State::QuoteInQuoted;
             continue;
         }
         if (state_ == State::QuoteInQuoted) {
@@ -53,8 +57,12 @@ void DelimitedReader::Feed(std::string_view text, std::vector<Record>& records) 
             state_ = c == '\r' ? State::AfterCarriageReturn : State::FieldStart;
         } else if (c == '"' && state_ == State::FieldStart) {
             state_ = State::Quoted;
-        } else {
-            field_ += c;
+        } else {  // a run of plain characters, a quote among them kept as it stands
+            std::size_t end = i + 1;
+            while (end < text.size() && text[end] != separator_ && text[end] != '\n' && text[end] != '\r')
+                ++end;
+            field_.append(text.substr(i, end - i));
+            i = end - 1;
             state_ = State::Unquoted;
         }
     }
@@ -75,10 +83,16 @@ std::vector<Record> ReadDelimited(std::string_view text, char separator) {
 
 std::string DelimitedLine(const Record& record, char separator, std::string_view lineBreak) {
     std::string line;
+    std::size_t size = lineBreak.size() + record.size();
+    for (const std::string& field : record) size += field.size() + 2;
+    line.reserve(size);
     for (std::size_t i = 0; i < record.size(); ++i) {
         if (i > 0) line += separator;
         const std::string& field = record[i];
-        if (field.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string::npos) {
+        const bool plain = std::none_of(field.begin(), field.end(), [separator](char c) {
+            return c == separator || c == '"' || c == '\n' || c == '\r';
+        });
+        if (plain) {
             line += field;
             continue;
         }

@@ -1,6 +1,7 @@
 #include "schedule.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "calc/number_text.h"
 #include "form/calculate_command.h"
@@ -50,6 +51,15 @@ std::string RowList(const std::vector<int>& rows) {
 }
 
 std::string RowName(int row) { return "第 " + IntegerText(row) + " 行"; }
+
+// The value of a result as shown, a plain decimal the calculation wrote ("9.375", "7", " 14.616"),
+// read without the blanks a typed text may hold.
+double ShownValue(std::string_view shown) {
+    if (shown.starts_with(' ')) shown.remove_prefix(1);
+    double value = 0;
+    std::from_chars(shown.data(), shown.data() + shown.size(), value);
+    return value;
+}
 
 }  // namespace
 
@@ -166,7 +176,7 @@ void ScheduleCalculator::AddRow(const Record& record, std::vector<Record>& out) 
         }
         // The envelope: only rows calculated whole, and of the earthquake thicknesses only the ticked.
         Largest& largest = largest_[i];
-        const double value = LeadingNumber(text);
+        const double value = ShownValue(text);
         if (!outcome.fault && (!largest.set || value > largest.value)) largest = {true, value, row_, text};
     }
     if (outcome.fault) {

@@ -94,6 +94,29 @@ std::string TypeCaption(std::size_t type) {
 
 std::string DriftLimit(std::size_t type) { return "1/" + ConstantText(DriftLimitTable[type]); }
 
+const std::array<std::string, 5>& DriftLimits() {
+    static const std::array<std::string, 5> limits = {DriftLimit(0), DriftLimit(1), DriftLimit(2),
+                                                      DriftLimit(3), DriftLimit(4)};
+    return limits;
+}
+
+// The types by their whole captions, then by their names without the drift limits, longest first,
+// as a cell is compared: a caption may hold a separator ("多、高层钢结构(1/300)").
+const std::vector<std::pair<std::string, std::size_t>>& WholeTypeNames() {
+    static const std::vector<std::pair<std::string, std::size_t>> names = [] {
+        std::vector<std::pair<std::string, std::size_t>> all;
+        for (std::size_t type = 0; type < 5; ++type) {
+            const std::string caption = Normalised(TypeCaption(type), true);
+            all.push_back({caption, type});
+            all.push_back({caption.substr(0, caption.rfind('(')), type});
+        }
+        std::stable_sort(all.begin(), all.end(),
+                         [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        return all;
+    }();
+    return names;
+}
+
 // The types that share a drift limit with another.
 bool SharesItsDriftLimit(std::size_t type) {
     return std::count(DriftLimitTable.begin(), DriftLimitTable.end(), DriftLimitTable[type]) > 1;
@@ -157,18 +180,15 @@ StructureTypesCell ReadStructureTypes(std::string_view cell) {
     if (rest.find_first_not_of(' ') == std::string::npos) return {};
     std::array<int, 5> Check1{};
     StructureTypesCell read;
+    // Most cells name one type by its drift limit.
+    for (std::size_t type = 0; type < 5; ++type)
+        if (rest == DriftLimits()[type] && !SharesItsDriftLimit(type)) {
+            Check1[type] = 1;
+            read.Check1 = Check1;
+            return read;
+        }
 
-    // Whole captions first, then the names without their drift limits, longest first: a caption
-    // may hold a separator ("多、高层钢结构(1/300)").
-    std::vector<std::pair<std::string, std::size_t>> wholes;
-    for (std::size_t type = 0; type < 5; ++type) {
-        const std::string caption = Normalised(TypeCaption(type), true);
-        wholes.push_back({caption, type});
-        wholes.push_back({caption.substr(0, caption.rfind('(')), type});
-    }
-    std::stable_sort(wholes.begin(), wholes.end(),
-                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-    for (const auto& [whole, type] : wholes)
+    for (const auto& [whole, type] : WholeTypeNames())
         for (std::size_t at = rest.find(whole); at != std::string::npos; at = rest.find(whole)) {
             Check1[type] = 1;
             rest.replace(at, whole.size(), " ");
@@ -185,7 +205,7 @@ StructureTypesCell ReadStructureTypes(std::string_view cell) {
         if (token == "无" || token == "none" || token == "-") continue;
         std::optional<std::size_t> found;
         for (std::size_t type = 0; type < 5 && !found; ++type)
-            if (token == DriftLimit(type)) found = type;
+            if (token == DriftLimits()[type]) found = type;
         if (!found) {
             read.error = "“" + token + "”不是结构类型，应为 1/550、1/800、1/1000、1/300 或结构类型的名称";
             return read;

@@ -19,6 +19,7 @@ bool Written(std::FILE* out, const std::string& text) {
 int RunSchedule(std::FILE* in, std::FILE* out, std::FILE* messages, const ScheduleDefaults& defaults,
                 const std::string& whereTheResultsGo) {
     ScheduleCalculator calculator(defaults);
+    std::setvbuf(out, nullptr, _IOFBF, kPiece);  // the results are written a line at a time
     std::string bytes, line;
     std::vector<Record> records, results;
     std::optional<TextEncoding> encoding;

@@ -1,0 +1,129 @@
+// The panel schedule's cost beside the bare calculation, in one run: a schedule of a million rows
+// through the command line, `vardelin --schedule FILE --output FILE`, and the same sheets straight
+// through CalculateSealant; then their ratio, and the command line's peak memory for a tenth of the
+// rows and for all of them, which streaming from file to file keeps alike.
+//   build/default/bench/schedule_bench [ROWS]      (after a build of the default preset)
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calc/sealant_calculation.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Row i of the schedule, the same every run: sides, loads and choices that vary from row to row.
+struct Row {
+    std::string w, La, Lb, Gk;
+    bool panelHeightLa;
+    int type;
+};
+
+Row RowOf(std::size_t i) {
+    const std::size_t mix = i * 2654435761u % 1000003;
+    return {std::to_string(1 + mix % 40 / 10.0).substr(0, 4),
+            std::to_string(900 + mix % 1300),
+            std::to_string(1500 + mix % 2700),
+            mix % 7 == 0 ? "0.45" : "0.4",
+            mix % 3 == 0,
+            static_cast<int>(mix % 5)};
+}
+
+const char* const kDriftLimits[] = {"1/550", "1/800", "1/1000", "钢砼框支层(1/1000)", "1/300"};
+
+void WriteSchedule(const std::string& path, std::size_t rows) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fputs("面板编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型\r\n", file);
+    for (std::size_t i = 0; i < rows; ++i) {
+        const Row row = RowOf(i);
+        std::fprintf(file, "P%zu,%s,%s,%s,%s,%s,%s\r\n", i + 1, row.w.c_str(), row.La.c_str(), row.Lb.c_str(),
+                     row.Gk.c_str(), row.panelHeightLa ? "La" : "Lb", kDriftLimits[row.type]);
+    }
+    std::fclose(file);
+}
+
+// Seconds and peak memory in KiB of one run of the command line.
+struct Measured {
+    double seconds;
+    long peakKiB;
+};
+
+Measured RunCommandLine(const std::string& program, const std::string& in, const std::string& out) {
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(program.c_str(), program.c_str(), "--schedule", in.c_str(), "--output", out.c_str(), nullptr);
+        std::_Exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "schedule_bench: %s --schedule ended with %d\n", program.c_str(), status);
+        std::exit(1);
+    }
+    return {seconds, usage.ru_maxrss};
+}
+
+// The same rows as sheets through CalculateSealant alone, timed in batches that fit in memory.
+double BareSeconds(std::size_t rows) {
+    double seconds = 0;
+    constexpr std::size_t kBatch = 10000;
+    std::vector<SealantSheet> sheets;
+    for (std::size_t first = 0; first < rows; first += kBatch) {
+        sheets.clear();
+        for (std::size_t i = first; i < rows && i < first + kBatch; ++i) {
+            const Row row = RowOf(i);
+            SealantSheet sheet;
+            sheet.Text1 = row.w;
+            sheet.Text2 = row.La;
+            sheet.Text3 = row.Lb;
+            sheet.Text4 = row.Gk;
+            sheet.Option1 = row.panelHeightLa;
+            sheet.Option2 = !row.panelHeightLa;
+            sheet.Check1 = {};
+            sheet.Check1[static_cast<std::size_t>(row.type)] = 1;
+            sheets.push_back(std::move(sheet));
+        }
+        const auto start = Clock::now();
+        for (SealantSheet& sheet : sheets) CalculateSealant(sheet);
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    return seconds;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::size_t rows = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1000000;
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
+    const std::string program = (self.parent_path().parent_path() / "app" / "vardelin").string();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vardelin-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string in = (folder / "schedule.csv").string(), small = (folder / "small.csv").string(),
+                      out = (folder / "results.csv").string();
+    WriteSchedule(in, rows);
+    WriteSchedule(small, rows / 10);
+
+    const Measured tenth = RunCommandLine(program, small, out);
+    const Measured all = RunCommandLine(program, in, out);
+    const double bare = BareSeconds(rows);
+    std::printf("rows                          %zu\n", rows);
+    std::printf("command line, file to file    %.2f s\n", all.seconds);
+    std::printf("CalculateSealant alone        %.2f s\n", bare);
+    std::printf("ratio                         %.2f  (goal: at most 2)\n", all.seconds / bare);
+    std::printf("peak memory, %zu rows     %ld KiB\n", rows / 10, tenth.peakKiB);
+    std::printf("peak memory, %zu rows    %ld KiB\n", rows, all.peakKiB);
+    std::filesystem::remove_all(folder);
+}
