@@ -17,6 +17,11 @@ const Command kCommands[] = {
     {Calculate,    "",              {false, false, "F9"},   None,   Always,     false, "Command1"},
     {CopyRecord,   "复制计算书",    {true, true, "C"},      Window, WithRecord, false, ""},
     {PrintRecord,  "打印计算书…",   {true, false, "P"},     Window, WithRecord, false, ""},
+    // A façade's whole panel schedule: a template to fill in, then the schedule from the clipboard
+    // or from a file, each row calculated with the window's choices where it has none of its own.
+    {CopyScheduleTemplate,       "复制面板表模板",       {},                Window, Always, true,  ""},
+    {CalculateClipboardSchedule, "计算剪贴板中的面板表", {},                Window, Always, false, ""},
+    {OpenSchedule,               "打开面板表文件…",      {true, false, "O"}, Window, Always, false, ""},
     {About,        "关于 Vardelin", {},                     Window, Always,     true,  ""},
     {CopyResult,   "复制",          {},                     Result, Always,     false, ""},
     {SelectResult, "全选",          {},                     Result, Always,     false, ""},

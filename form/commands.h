@@ -8,7 +8,17 @@
 #include <string>
 #include <string_view>
 
-enum class CommandId { Calculate, CopyRecord, PrintRecord, About, CopyResult, SelectResult };
+enum class CommandId {
+    Calculate,
+    CopyRecord,
+    PrintRecord,
+    CopyScheduleTemplate,
+    CalculateClipboardSchedule,
+    OpenSchedule,
+    About,
+    CopyResult,
+    SelectResult
+};
 
 // Where a command is offered: on no menu (a button and a key), on the window's own menu (a
 // right-click outside the text boxes and results, or Shift+F10), or on a result's context menu.

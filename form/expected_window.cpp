@@ -72,6 +72,22 @@ const ExpectedCalculation kCalculations[] = {
     {"Lb4000OnlySteel", "4000", false, {false, false, false, false, true},
      {"9.375", "21.818", "8.382", "13.287", "9.135", "7.308", "7.308", "24.359", " 24.359"}, true},
 };
+
+const ExpectedSchedule kSchedule = {
+    "面板编号\t风荷载设计值\t玻璃短边La\t玻璃长边Lb\t自重Gk\t面板高度\t结构类型\t备注\r\n"
+    "A1\t2.5\t1500\t2400\t0.4\tLb\t1/800\t\r\n"
+    "A2\t2.5\t1500\t4000\t0.4\tLb\t1/300\t转角区\r\n"
+    "A3\t2.5\t1,500\t2400\t0.4\tLa\t1/550、1/800\t\r\n"
+    "\t\t\t\t\t\t\t\r\n"
+    "A4\t2.5\t\t\t0.4\t\t\t\r\n"
+    "A5\t3.0\t1500\t2400\t0.4\t\t\t\r\n"
+    "A6\t2.5\t1500\t2400\t0.4\tLb\t1/900\t\r\n",
+    true, {false, false, false, false, true},
+    {{{2, "2.5", "1500", "2400", false, {false, true, false, false, false}},
+      {3, "2.5", "1500", "4000", false, {false, false, false, false, true}},
+      {4, "2.5", "1,500", "2400", true, {true, true, false, false, false}},
+      {7, "3.0", "1500", "2400", true, {false, false, false, false, true}}}},
+    "已计算 4 行。\n第 3 行的结构胶厚度大于 12 mm。\n第 6 行计算出错，见该行结果。\n第 8 行无法读取，见该行“注意”。"};
 // clang-format on
 
 }  // namespace
@@ -88,3 +104,5 @@ SealantSheet SheetOf(const ExpectedCalculation& calculation) {
     for (std::size_t i = 0; i < 5; ++i) sheet.Check1[i] = calculation.ticks[i] ? 1 : 0;
     return sheet;
 }
+
+const ExpectedSchedule& PastedSchedule() { return kSchedule; }

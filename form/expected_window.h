@@ -33,3 +33,25 @@ std::span<const ExpectedCalculation> ExpectedCalculations();
 
 // The sheet of a calculation: the window's initial inputs with its Text3, option and ticks.
 SealantSheet SheetOf(const ExpectedCalculation& calculation);
+
+// A panel schedule as an engineer copies it from a spreadsheet, tab-separated, with a header in
+// Chinese: a panel mark, a row that warns, a side written "1,500", a blank row, a row that faults,
+// a row that takes the window's choices, a structure type that does not exist, and notes.
+struct ExpectedScheduleRow {
+    int row;  // as the spreadsheet counts rows, the header being row 1
+    const char* w;
+    const char* La;
+    const char* Lb;
+    bool Option1;  // the panel height the row gives, or the window's
+    std::array<bool, 5> ticks;
+};
+struct ExpectedSchedule {
+    const char* text;
+    // The window's choices while it is calculated: La, only the steel structure ticked.
+    bool Option1;
+    std::array<bool, 5> ticks;
+    // The rows calculated whole, with the inputs that give the window the same results (Gk 0.4).
+    std::array<ExpectedScheduleRow, 4> calculated;
+    const char* message;  // what the window then says, but for where the results went
+};
+const ExpectedSchedule& PastedSchedule();

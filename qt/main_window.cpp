@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -118,6 +120,14 @@ QWidget* Build(const Control& control, QWidget* parent) {
 }
 
 QString Named(const std::string& control) { return QString::fromStdString(control); }
+
+// Text and HTML on the clipboard, which word processors and spreadsheets paste as tables.
+void PutOnClipboard(const std::string& text, const std::string& html) {
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(text));
+    data->setHtml(QString::fromStdString(html));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
 
 // The mark beside a text box, shown while its text is not wholly a number, with the hint as its
 // tooltip; the box describes itself by the hint to a screen reader too.
@@ -258,18 +268,65 @@ void Form1::Run(CommandId id) {
         if (dialog.exec() == QDialog::Accepted) PrintRecord(printer);
         break;
     }
+    case CommandId::CopyScheduleTemplate: {
+        const std::vector<Record> table = ScheduleTemplate(CaptureSheet(*this));
+        PutOnClipboard(ScheduleText(table), ScheduleHtml(table));
+        break;
+    }
+    case CommandId::CalculateClipboardSchedule: {
+        ScheduleDone done =
+            ScheduleFromClipboard(QGuiApplication::clipboard()->text().toStdString(), CaptureSheet(*this));
+        if (!done.results.empty()) PutOnClipboard(ScheduleText(done.results), ScheduleHtml(done.results));
+        Finish(std::move(done));
+        break;
+    }
+    case CommandId::OpenSchedule: {
+        const QString path =
+            QFileDialog::getOpenFileName(this, QString::fromUtf8(CommandOf(id).caption), QString(),
+                                         "面板表 (*.csv *.txt *.tsv);;所有文件 (*)");
+        if (!path.isEmpty()) OpenScheduleFile(path);
+        break;
+    }
     case CommandId::About: ShowMessage(AboutMessage()); break;
     case CommandId::CopyResult:
     case CommandId::SelectResult: break;  // on a result's own menu, which knows the result
     }
 }
 
+void Form1::OpenScheduleFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessage(NoScheduleMessage(true, path.toStdString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    const std::string results = ResultsFileName(path.toStdString());
+    ScheduleDone done = ScheduleFromFile(
+        FileText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
+        CaptureSheet(*this), path.toStdString(), results);
+    if (!done.results.empty()) {
+        QFile out(QString::fromStdString(results));
+        const std::string csv = ScheduleCsv(done.results);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
+            !out.flush()) {
+            ShowMessage(ResultsNotSaved(results));
+            return;
+        }
+    }
+    Finish(std::move(done));
+}
+
+void Form1::Finish(ScheduleDone done) {
+    if (done.record) {
+        record = std::move(done.record);
+        UpdateAvailability();
+    }
+    ShowMessage(done.message);
+}
+
 void Form1::CopyRecord() const {
-    if (!record) return;
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdString(RecordText(*record)));
-    data->setHtml(QString::fromStdString(RecordHtml(*record)));
-    QGuiApplication::clipboard()->setMimeData(data);
+    if (record) PutOnClipboard(RecordText(*record), RecordHtml(*record));
 }
 
 void Form1::PrintRecord(QPrinter& printer) const {

@@ -11,6 +11,7 @@
 
 #include "form/calculate_command.h"
 #include "form/commands.h"
+#include "schedule/schedule_commands.h"
 
 class QAction;
 class QCheckBox;
@@ -48,6 +49,10 @@ public:
     // Carries out a command of the window as its menu entry, key or button does.
     void Run(CommandId id);
 
+    // Calculates the schedule in a file and saves its results beside it; the open command asks for
+    // the file first.
+    void OpenScheduleFile(const QString& path);
+
     // Puts the record on the clipboard as text and HTML.
     void CopyRecord() const;
     // Prints the record on a printer already set up (by the print dialog, or to a PDF file).
@@ -65,6 +70,8 @@ private:
     std::map<CommandId, QAction*> actions_;
     // Each command enabled or not, as its availability and the record say.
     void UpdateAvailability();
+    // Keeps a schedule's record and says how the schedule went.
+    void Finish(ScheduleDone done);
 
 protected:
     // The window's menu, outside the text boxes and the results.

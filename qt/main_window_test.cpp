@@ -34,9 +34,10 @@ private slots:
 
 // The Qt class of each kind of control in the window's table.
 QString QtClassOf(const std::string& kind) {
-    const std::map<std::string, QString> classes = {
-        {"frame", "QGroupBox"},     {"label", "QLabel"},       {"result", "QLabel"},     {"textBox", "QLineEdit"},
-        {"option", "QRadioButton"}, {"checkBox", "QCheckBox"}, {"button", "QPushButton"}};
+    const std::map<std::string, QString> classes = {{"frame", "QGroupBox"},     {"label", "QLabel"},
+                                                    {"result", "QLabel"},       {"textBox", "QLineEdit"},
+                                                    {"option", "QRadioButton"}, {"checkBox", "QCheckBox"},
+                                                    {"button", "QPushButton"}};
     return classes.at(kind);
 }
 

@@ -63,11 +63,13 @@ void RecordMenuTest::noRecordBeforeTheFirstCalculationOrAfterAFault() {
     Form1 form;
     form.show();
     QVERIFY(form.Command1->toolTip().contains("Ctrl+Shift+C"));
-    const QStringList off = {"复制计算书 (off)", "打印计算书… (off)", "关于 Vardelin"};
+    const QStringList schedule = {"复制面板表模板", "计算剪贴板中的面板表", "打开面板表文件…",
+                                  "关于 Vardelin"};
+    const QStringList off = QStringList{"复制计算书 (off)", "打印计算书… (off)"} + schedule;
     QCOMPARE(WindowMenu(form), off);
 
     form.Command1->click();
-    QCOMPARE(WindowMenu(form), (QStringList{"复制计算书", "打印计算书…", "关于 Vardelin"}));
+    QCOMPARE(WindowMenu(form), (QStringList{"复制计算书", "打印计算书…"} + schedule));
 
     form.Text2->clear();
     form.Text3->clear();

@@ -5,6 +5,7 @@
 
 #include "calc/number_text.h"
 #include "form/calculate_command.h"
+#include "form/commands.h"
 #include "form/form_table.h"
 #include "form/input_hint.h"
 #include "form/release.h"
@@ -298,12 +299,13 @@ std::string ScheduleHtml(const std::vector<Record>& results) {
         }
         return out;
     };
-    std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n<table>\n";
+    // Every cell as text, so that a spreadsheet keeps " 14.616" and "1/800" as they stand.
+    std::string html =
+        "<html><head><meta charset=\"utf-8\"><style>td { mso-number-format: \"\\@\"; }</style></head>"
+        "<body>\n<table>\n";
     for (const Record& record : results) {
         html += "<tr>";
-        // As text, so that a spreadsheet keeps " 14.616" and "1/800" as they stand.
-        for (const std::string& cell : record)
-            html += "<td style=\"mso-number-format:'\\@'\">" + escaped(cell) + "</td>";
+        for (const std::string& cell : record) html += "<td>" + escaped(cell) + "</td>";
         html += "</tr>\n";
     }
     return html + "</table>\n</body></html>\n";
@@ -338,11 +340,15 @@ Message ScheduleMessage(const ScheduleSummary& summary, const std::string& where
     return {clean ? Message::Icon::Information : Message::Icon::Warning, "面板表", text};
 }
 
-Message NoScheduleMessage() {
+Message NoScheduleMessage(bool fromFile, const std::string& file) {
+    const std::string where = fromFile ? "“" + file + "”中" : "剪贴板中";
+    const std::string how =
+        fromFile ? "面板表文件应是逗号或制表符分隔的文本（CSV），可由 Excel、WPS 或 LibreOffice 另存得到。"
+                 : "请在 Excel、WPS 或 LibreOffice 中选中面板表的各行（可连同表头），复制后再选此项。";
     return {Message::Icon::Information, "面板表",
-            "剪贴板中没有面板表。\n请在 Excel、WPS 或 LibreOffice "
-            "中选中面板表的各行（可连同表头），复制后再选此项。"
-            "表头可用：风荷载设计值、玻璃短边La、玻璃长边Lb、自重Gk，以及面板高度（La 或 Lb）、结构类型（如 "
-            "1/800）；"
-            "没有表头时，前四列依次为这四项。\n也可先选“复制面板表模板”，粘贴到表格中填写。"};
+            where + "没有面板表。\n" + how +
+                "\n表头可用：风荷载设计值、玻璃短边La、玻璃长边Lb、自重Gk，以及面板高度（La 或 "
+                "Lb）、结构类型（如 "
+                "1/800）；没有表头时，前四列依次为这四项。\n也可先选“" +
+                CommandOf(CommandId::CopyScheduleTemplate).caption + "”，粘贴到表格中填写。"};
 }

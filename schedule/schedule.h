@@ -105,5 +105,5 @@ std::vector<Record> ScheduleTemplate(const SealantSheet& window);
 // What the window says after a schedule: how many rows were calculated, which rows warn, fault or
 // could not be read, and where the results went.
 Message ScheduleMessage(const ScheduleSummary& summary, const std::string& whereTheResultsWent);
-// What it says when the clipboard holds no table, and how to make one.
-Message NoScheduleMessage();
+// What it says when the clipboard, or a file, holds no table, and how to make one.
+Message NoScheduleMessage(bool fromFile, const std::string& file = "");

@@ -6,27 +6,21 @@
 #include <vector>
 
 #include "form/calculate_command.h"
+#include "form/expected_window.h"
 
 namespace {
 
-// A schedule as an engineer copies it from a spreadsheet: a panel mark, a header in Chinese, a row
-// that warns, a side written "1,500", a row that faults, a blank row, a row that takes the window's
-// choices, a structure type that does not exist, and a column of notes.
-const std::string kPasted =
-    "面板编号\t风荷载设计值\t玻璃短边La\t玻璃长边Lb\t自重Gk\t面板高度\t结构类型\t备注\r\n"
-    "A1\t2.5\t1500\t2400\t0.4\tLb\t1/800\t\r\n"
-    "A2\t2.5\t1500\t4000\t0.4\tLb\t1/300\t转角区\r\n"
-    "A3\t2.5\t1,500\t2400\t0.4\tLa\t1/550、1/800\t\r\n"
-    "\t\t\t\t\t\t\t\r\n"
-    "A4\t2.5\t\t\t0.4\t\t\t\r\n"
-    "A5\t3.0\t1500\t2400\t0.4\t\t\t\r\n"
-    "A6\t2.5\t1500\t2400\t0.4\tLb\t1/900\t\r\n";
+const std::string kPasted = PastedSchedule().text;
 
 constexpr std::size_t kWidth = 8;  // the pasted table's own columns
 enum Result { Cs1 = kWidth, Cs2, TsT, Ts0, Ts1, Ts2, Ts3, Ts4, Ts, Note, Hints };
 
-// The window's choices the rows without their own take: La, with only the steel structure ticked.
-const ScheduleDefaults kWindow = {true, false, {0, 0, 0, 0, 1}};
+// The window's choices the rows without their own take.
+const ScheduleDefaults kWindow = [] {
+    ScheduleDefaults window{PastedSchedule().Option1, !PastedSchedule().Option1, {}};
+    for (std::size_t i = 0; i < 5; ++i) window.Check1[i] = PastedSchedule().ticks[i] ? 1 : 0;
+    return window;
+}();
 
 // What the window shows for the same inputs, as the schedule writes it.
 std::vector<std::string> WindowShows(const char* w, const char* La, const char* Lb, bool Option1,
@@ -48,31 +42,26 @@ std::vector<std::string> WindowShows(const char* w, const char* La, const char* 
 
 std::vector<std::string> ResultsOf(const Record& row) { return {row.begin() + Cs1, row.begin() + Note}; }
 
-class PastedSchedule : public testing::Test {
+class PastedTable : public testing::Test {
 protected:
     ScheduleOutcome outcome = CalculateSchedule(kPasted, kWindow);
     const Record& Row(int row) const { return outcome.results.at(static_cast<std::size_t>(row - 1)); }
 };
 
-TEST_F(PastedSchedule, EveryRowShowsWhatTheWindowShowsForItsInputs) {
+TEST_F(PastedTable, EveryRowShowsWhatTheWindowShowsForItsInputs) {
     ASSERT_TRUE(outcome.table);
-    struct Expected {
-        int row;
-        std::vector<std::string> shown;
-    };
-    for (const Expected& e : {Expected{2, WindowShows("2.5", "1500", "2400", false, {0, 1, 0, 0, 0})},
-                              Expected{3, WindowShows("2.5", "1500", "4000", false, {0, 0, 0, 0, 1})},
-                              Expected{4, WindowShows("2.5", "1,500", "2400", true, {1, 1, 0, 0, 0})},
-                              Expected{7, WindowShows("3.0", "1500", "2400", true, {0, 0, 0, 0, 1})}}) {
+    for (const ExpectedScheduleRow& e : PastedSchedule().calculated) {
         SCOPED_TRACE(e.row);
-        EXPECT_EQ(ResultsOf(Row(e.row)), e.shown);
+        std::array<int, 5> ticks{};
+        for (std::size_t i = 0; i < 5; ++i) ticks[i] = e.ticks[i] ? 1 : 0;
+        EXPECT_EQ(ResultsOf(Row(e.row)), WindowShows(e.w, e.La, e.Lb, e.Option1, ticks));
     }
     EXPECT_EQ(Row(3)[Ts], " 24.359");
     EXPECT_EQ(Row(3)[Note], "硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！");
     EXPECT_EQ(Row(2)[Note], "");
 }
 
-TEST_F(PastedSchedule, EveryCellTheUserGaveComesBackAsItWas) {
+TEST_F(PastedTable, EveryCellTheUserGaveComesBackAsItWas) {
     const std::vector<Record> pasted = ReadDelimited(kPasted, '\t');
     ASSERT_EQ(outcome.results.size(), pasted.size() + 3);  // and a blank row and the envelope
     for (std::size_t i = 0; i < pasted.size(); ++i)
@@ -84,7 +73,7 @@ TEST_F(PastedSchedule, EveryCellTheUserGaveComesBackAsItWas) {
     EXPECT_EQ(Row(5), Record(kWidth + 11));  // the blank row is passed over
 }
 
-TEST_F(PastedSchedule, HintsFaultsAndUnreadableRowsNameTheirColumn) {
+TEST_F(PastedTable, HintsFaultsAndUnreadableRowsNameTheirColumn) {
     EXPECT_EQ(Row(4)[Hints], "“玻璃短边La”“1,500”将按 1 计算");
     EXPECT_EQ(Row(6)[Hints], "“玻璃短边La”空白，将按 0 计算；“玻璃长边Lb”空白，将按 0 计算");
     // The fault in place of the first result it could not reach, the results before it as shown.
@@ -101,7 +90,7 @@ TEST_F(PastedSchedule, HintsFaultsAndUnreadableRowsNameTheirColumn) {
 
 // The largest of each result over the rows calculated whole, of the earthquake thicknesses only the
 // ticked ones, and the row it comes from; a tie keeps the earlier row.
-TEST_F(PastedSchedule, TheEnvelopeBelowTheRows) {
+TEST_F(PastedTable, TheEnvelopeBelowTheRows) {
     const Record& blank = outcome.results[outcome.results.size() - 3];
     const Record& largest = outcome.results[outcome.results.size() - 2];
     const Record& rows = outcome.results.back();
@@ -114,7 +103,7 @@ TEST_F(PastedSchedule, TheEnvelopeBelowTheRows) {
                                                          "第 2 行", "", "", "第 3 行", "第 3 行"}));
 }
 
-TEST_F(PastedSchedule, TheMessageCountsTheRowsAndNamesThoseToLookAt) {
+TEST_F(PastedTable, TheMessageCountsTheRowsAndNamesThoseToLookAt) {
     EXPECT_EQ(outcome.summary.calculated, 4);
     EXPECT_EQ(outcome.summary.warned, std::vector<int>{3});
     EXPECT_EQ(outcome.summary.faulted, std::vector<int>{6});
@@ -122,14 +111,12 @@ TEST_F(PastedSchedule, TheMessageCountsTheRowsAndNamesThoseToLookAt) {
     EXPECT_FALSE(outcome.summary.AllCalculated());
     const Message message = ScheduleMessage(outcome.summary, "结果已复制到剪贴板。");
     EXPECT_EQ(message.icon, Message::Icon::Warning);
-    EXPECT_EQ(message.text,
-              "已计算 4 行。\n第 3 行的结构胶厚度大于 12 mm。\n第 6 行计算出错，见该行结果。\n"
-              "第 8 行无法读取，见该行“注意”。\n结果已复制到剪贴板。");
+    EXPECT_EQ(message.text, std::string(PastedSchedule().message) + "\n结果已复制到剪贴板。");
 }
 
 // A summary of every row, then the full record of the rows that govern: row 7 the width, row 3
 // the bonding width and the thickness.
-TEST_F(PastedSchedule, TheRecordSumsUpAndShowsTheGoverningRowsInFull) {
+TEST_F(PastedTable, TheRecordSumsUpAndShowsTheGoverningRowsInFull) {
     const CalculationRecord& record = outcome.record;
     ASSERT_GE(record.tables.size(), 2u);
     const RecordTable& summary = record.tables[0];
@@ -151,7 +138,7 @@ TEST_F(PastedSchedule, TheRecordSumsUpAndShowsTheGoverningRowsInFull) {
 }
 
 // Row by row as a file streams, with nothing kept: the same results.
-TEST_F(PastedSchedule, StreamingGivesTheSameResults) {
+TEST_F(PastedTable, StreamingGivesTheSameResults) {
     ScheduleCalculator calculator(kWindow);
     std::vector<Record> streamed;
     DelimitedReader reader('\t');
@@ -214,8 +201,8 @@ TEST(Schedule, ResultsLeaveAsTextHtmlAndCsvWithEveryCellAsItStands) {
     EXPECT_EQ(ScheduleText(results), "面板\tts\nA<1>\t 14.616\n1,5\t\"say \"\"x\"\"\"\n");
     EXPECT_EQ(ScheduleCsv(results), "\xEF\xBB\xBF面板,ts\r\nA<1>, 14.616\r\n\"1,5\",\"say \"\"x\"\"\"\r\n");
     const std::string html = ScheduleHtml(results);
-    EXPECT_NE(html.find("<td style=\"mso-number-format:'\\@'\">A&lt;1&gt;</td>"), std::string::npos);
-    EXPECT_NE(html.find("> 14.616</td>"), std::string::npos);
+    EXPECT_NE(html.find("td { mso-number-format: \"\\@\"; }"), std::string::npos);
+    EXPECT_NE(html.find("<tr><td>A&lt;1&gt;</td><td> 14.616</td></tr>"), std::string::npos);
 }
 
 }  // namespace

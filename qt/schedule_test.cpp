@@ -1,0 +1,134 @@
+// The window's panel schedule: a template copied, a schedule pasted from a spreadsheet and one
+// opened from a file, each row's results what the window shows for the same inputs.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "form/expected_window.h"
+#include "qt/main_window.h"
+#include "qt/message_box_answer.h"
+#include "schedule/delimited_text.h"
+
+namespace {
+
+// The window's choices as the schedule is calculated.
+void Choose(Form1& form, bool Option1, const std::array<bool, 5>& ticks) {
+    (Option1 ? form.Option1 : form.Option2)->setChecked(true);
+    for (std::size_t i = 0; i < 5; ++i) form.Check1[i]->setChecked(ticks[i]);
+}
+
+// What the window shows after typing a row's inputs and pressing "计算", a greyed earthquake
+// result marked as the schedule marks it.
+QStringList WindowShows(Form1& form, const ExpectedScheduleRow& row) {
+    form.Text1->setText(row.w);
+    form.Text2->setText(row.La);
+    form.Text3->setText(row.Lb);
+    form.Text4->setText("0.4");
+    Choose(form, row.Option1, row.ticks);
+    AnswerBox(form, [&form] { form.Command1->click(); });
+    QStringList shown = {form.Label8->text(), form.Label11->text(), form.Label18->text()};
+    for (QLabel* label : form.Label23) shown << label->text() + (label->isEnabled() ? "" : "（未选）");
+    return shown << form.Label27->text();
+}
+
+std::vector<Record> ClipboardTable() {
+    return ReadDelimited(QGuiApplication::clipboard()->text().toStdString(), '\t');
+}
+
+}  // namespace
+
+class ScheduleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pastedScheduleGivesEachRowTheWindowsResults();
+    void openedScheduleInGb18030SavesItsResultsBesideIt();
+    void templateCarriesTheWindowsInputs();
+    void clipboardWithoutATableSaysHowToMakeOne();
+};
+
+void ScheduleTest::pastedScheduleGivesEachRowTheWindowsResults() {
+    const ExpectedSchedule& schedule = PastedSchedule();
+    Form1 form;
+    form.show();
+    Choose(form, schedule.Option1, schedule.ticks);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(schedule.text));
+    const SeenBox box =
+        AnswerBox(form, [&form] { form.Action(CommandId::CalculateClipboardSchedule)->trigger(); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QString("面板表"));
+    QVERIFY2(box.text.startsWith(QString::fromUtf8(schedule.message) + "\n结果已复制到剪贴板"),
+             qPrintable(box.text));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+
+    const std::vector<Record> results = ClipboardTable();
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+    QCOMPARE(results.size(), std::size_t{11});  // the eight rows, a blank one and the envelope
+    QVERIFY(form.record.has_value());
+    QVERIFY(form.Action(CommandId::CopyRecord)->isEnabled());
+    QVERIFY(form.record->title.find("面板表计算书") != std::string::npos);
+
+    for (const ExpectedScheduleRow& row : schedule.calculated) {
+        const Record& result = results[static_cast<std::size_t>(row.row - 1)];
+        QStringList scheduled;
+        for (std::size_t i = 8; i < 17; ++i) scheduled << QString::fromStdString(result[i]);
+        QCOMPARE(scheduled, WindowShows(form, row));
+    }
+}
+
+void ScheduleTest::openedScheduleInGb18030SavesItsResultsBesideIt() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("立面A.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // "面板,w,La,Lb,Gk" in GB18030, as Excel saves CSV on Chinese Windows.
+    file.write("\xC3\xE6\xB0\xE5,w,La,Lb,Gk\r\nA1,2.5,1500,2400,0.4\r\n");
+    file.close();
+
+    Form1 form;
+    form.show();
+    const SeenBox box = AnswerBox(form, [&] { form.OpenScheduleFile(path); });
+    const QString results = folder.filePath("立面A_计算结果.csv");
+    QVERIFY2(box.text.endsWith("结果已保存到“" + results + "”。"), qPrintable(box.text));
+    QFile saved(results);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray csv = saved.readAll();
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF面板,w,La,Lb,Gk,"));
+    QVERIFY2(csv.contains("\r\nA1,2.5,1500,2400,0.4,9.375,18.462,5.029,"), csv.constData());
+}
+
+void ScheduleTest::templateCarriesTheWindowsInputs() {
+    Form1 form;
+    form.show();
+    form.Text3->setText("4000");
+    form.Option1->setChecked(true);
+    form.Check1[4]->setChecked(true);
+    form.Action(CommandId::CopyScheduleTemplate)->trigger();
+    QCOMPARE(
+        ClipboardTable(),
+        (std::vector<Record>{{"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", "面板高度", "结构类型"},
+                             {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300"}}));
+}
+
+void ScheduleTest::clipboardWithoutATableSaysHowToMakeOne() {
+    Form1 form;
+    form.show();
+    QGuiApplication::clipboard()->setText("一段文字");
+    const SeenBox box =
+        AnswerBox(form, [&form] { form.Action(CommandId::CalculateClipboardSchedule)->trigger(); });
+    QVERIFY(box.text.startsWith("剪贴板中没有面板表。\n请在 Excel、WPS 或 LibreOffice 中选中面板表的各行"));
+    QVERIFY(!form.record.has_value());
+}
+
+QTEST_MAIN(ScheduleTest)
+#include "schedule_test.moc"

@@ -1,0 +1,47 @@
+#include "schedule_commands.h"
+
+#include "text_encoding.h"
+
+namespace {
+
+ScheduleDone Done(std::string_view text, const SealantSheet& window, const Message& noTable,
+                  const std::string& whereTheResultsGo) {
+    ScheduleOutcome outcome = CalculateSchedule(text, DefaultsOf(window));
+    if (!outcome.table) return {noTable, {}, std::nullopt};
+    ScheduleDone done{ScheduleMessage(outcome.summary, whereTheResultsGo), std::move(outcome.results),
+                      std::nullopt};
+    if (outcome.summary.error.empty()) done.record = std::move(outcome.record);
+    return done;
+}
+
+}  // namespace
+
+ScheduleDone ScheduleFromClipboard(std::string_view text, const SealantSheet& window) {
+    return Done(text, window, NoScheduleMessage(false), "结果已复制到剪贴板，可粘贴回表格中原表的右边。");
+}
+
+ScheduleDone ScheduleFromFile(std::string_view text, const SealantSheet& window, const std::string& file,
+                              const std::string& resultsFile) {
+    return Done(text, window, NoScheduleMessage(true, file), "结果已保存到“" + resultsFile + "”。");
+}
+
+std::string ResultsFileName(std::string_view scheduleFile) {
+    const std::size_t slash = scheduleFile.find_last_of("/\\");
+    const std::size_t dot = scheduleFile.rfind('.');
+    const std::size_t stem =
+        dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash + 1)
+            ? dot
+            : scheduleFile.size();
+    return std::string(scheduleFile.substr(0, stem)) + "_计算结果.csv";
+}
+
+Message ResultsNotSaved(const std::string& resultsFile) {
+    return {Message::Icon::Error, "面板表",
+            "无法保存结果到“" + resultsFile + "”。\n请检查该文件夹是否可写，或该文件是否正被其他程序打开。"};
+}
+
+std::string FileText(std::string_view bytes) {
+    const TextEncoding encoding = DetectEncoding(bytes.substr(0, 1 << 16));
+    bytes.remove_prefix(ByteOrderMarkLength(bytes, encoding));
+    return ToUtf8(bytes, encoding);
+}
