@@ -70,7 +70,7 @@ std::string Usage(bool toolkitOptions) {
 }
 
 int RunCommandLine(const CommandLine& line, bool toolkitOptions, std::FILE* in, std::FILE* out,
-                   std::FILE* err, OpenFile open) {
+                   std::FILE* err, FileOpener open) {
     switch (line.action) {
     case CommandLine::Action::OpenWindow: return 0;
     case CommandLine::Action::Version: std::fprintf(out, "Vardelin %s\n", kVersion); return 0;

@@ -24,9 +24,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 std::string Usage(bool toolkitOptions);
 
 // Opens a file by its UTF-8 name, as the platform does ("rb", "wb"); nullptr when it cannot.
-using OpenFile = std::FILE* (*)(const std::string& name, const char* mode);
+using FileOpener = std::FILE* (*)(const std::string& name, const char* mode);
 
 // Carries out a command line that does not open the window and returns the exit code: the
 // schedule's (0 every row calculated, 1 not every row, 2 the options or a file are wrong).
 int RunCommandLine(const CommandLine& line, bool toolkitOptions, std::FILE* in, std::FILE* out,
-                   std::FILE* err, OpenFile open);
+                   std::FILE* err, FileOpener open);

@@ -8,7 +8,10 @@
 
 namespace {
 
+// GB18030, and GBK, its two-byte part, where a Windows lacks GB18030 (Wine, say): the CSV that
+// Excel saves on Chinese Windows is GBK.
 constexpr UINT kGb18030CodePage = 54936;
+constexpr UINT kGbkCodePage = 936;
 
 std::string Utf8Of(std::wstring_view wide) {
     if (wide.empty()) return {};
@@ -41,12 +44,14 @@ std::string ToUtf8(std::string_view bytes, TextEncoding encoding) {
     case TextEncoding::Gb18030: {
         if (bytes.empty()) return {};
         const int size = static_cast<int>(bytes.size());
-        std::wstring wide(static_cast<std::size_t>(
-                              MultiByteToWideChar(kGb18030CodePage, 0, bytes.data(), size, nullptr, 0)),
-                          L'\0');
-        MultiByteToWideChar(kGb18030CodePage, 0, bytes.data(), size, wide.data(),
-                            static_cast<int>(wide.size()));
-        return Utf8Of(wide);
+        for (const UINT codePage : {kGb18030CodePage, kGbkCodePage}) {
+            const int length = MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
+            if (length == 0) continue;
+            std::wstring wide(static_cast<std::size_t>(length), L'\0');
+            MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), length);
+            return Utf8Of(wide);
+        }
+        return std::string(bytes);
     }
     }
     return std::string(bytes);

@@ -14,11 +14,11 @@ void PutFormat(UINT format, const void* data, std::size_t size) {
     if (!SetClipboardData(format, memory)) GlobalFree(memory);
 }
 
-// Windows' text with CR LF at the ends of lines.
+// Windows' text with CR LF at the ends of lines, where a line ends in LF alone.
 std::wstring WindowsLines(const std::string& text) {
     std::wstring lines;
     for (const wchar_t c : Wide(text)) {
-        if (c == L'\n') lines += L'\r';
+        if (c == L'\n' && (lines.empty() || lines.back() != L'\r')) lines += L'\r';
         lines += c;
     }
     return lines;
@@ -59,4 +59,17 @@ bool PutOnClipboard(HWND owner, const std::string& text, const std::string& html
     }
     CloseClipboard();
     return true;
+}
+
+std::string ClipboardText(HWND owner) {
+    std::string text;
+    if (!OpenClipboard(owner)) return text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = Utf8(wide);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
 }

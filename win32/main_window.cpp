@@ -1,16 +1,19 @@
 #include "main_window.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 #include <windowsx.h>
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "clipboard.h"
 #include "form/calculate_command.h"
 #include "form/commands.h"
 #include "form/daily_use.h"
@@ -21,6 +24,7 @@
 #include "message_box.h"
 #include "record_output.h"
 #include "result_field.h"
+#include "schedule/schedule_commands.h"
 #include "wide_text.h"
 
 namespace {
@@ -236,25 +240,26 @@ private:
     HWND form_;
 };
 
-// Carries out a command of the window as its menu entry, key or button does.
-void Run(HWND form, CommandId id) {
-    std::optional<CalculationRecord>& record = StateOf(form)->record;
-    switch (id) {
-    case CommandId::Calculate: {
-        Win32Form bound(form);
-        record = CalculateCommand(bound);
-        break;
-    }
-    case CommandId::CopyRecord:
-        if (record) CopyRecord(form, *record);
-        break;
-    case CommandId::PrintRecord:
-        if (record) PrintRecord(form, *record);
-        break;
-    case CommandId::About: ShowMessageBox(form, AboutMessage()); break;
-    case CommandId::CopyResult:
-    case CommandId::SelectResult: break;  // on a result's own menu, which knows the result
-    }
+// Keeps a schedule's record and says how the schedule went.
+void Finish(HWND form, ScheduleDone done) {
+    if (done.record) StateOf(form)->record = std::move(done.record);
+    ShowMessageBox(form, done.message);
+}
+
+// The file a schedule is opened from, by the system's dialog; "" when the user cancels.
+std::wstring AskForScheduleFile(HWND form) {
+    wchar_t path[MAX_PATH] = {};
+    const std::wstring title = Wide(CommandOf(CommandId::OpenSchedule).caption);
+    static const wchar_t kFilter[] = L"面板表 (*.csv;*.txt;*.tsv)\0*.csv;*.txt;*.tsv\0所有文件 (*.*)\0*.*\0";
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = form;
+    dialog.lpstrFilter = kFilter;
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrTitle = title.c_str();
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    return GetOpenFileNameW(&dialog) ? path : L"";
 }
 
 bool AvailableNow(HWND form, const Command& command) {
@@ -286,7 +291,7 @@ void OnCommand(HWND form, int id, int notification, HWND control) {
     const auto commands = Commands();
     if (id >= kFirstCommandId && id < kFirstCommandId + static_cast<int>(commands.size())) {
         const Command& command = commands[static_cast<std::size_t>(id - kFirstCommandId)];
-        if (AvailableNow(form, command)) Run(form, command.id);
+        if (AvailableNow(form, command)) RunCommand(form, command.id);
         return;
     }
     const auto controls = Form1Controls();
@@ -297,7 +302,7 @@ void OnCommand(HWND form, int id, int notification, HWND control) {
     case ControlKind::Button:
         if (notification != BN_CLICKED) break;
         for (const Command& command : commands)
-            if (std::string_view(command.button) == clicked.name) Run(form, command.id);
+            if (std::string_view(command.button) == clicked.name) RunCommand(form, command.id);
         break;
     case ControlKind::TextBox:
         if (notification == EN_CHANGE) UpdateHintMark(form, control);
@@ -386,6 +391,62 @@ HWND CreateForm1(HINSTANCE instance, int show) {
     UpdateWindow(form);
     SetFocus(ControlOf(form, FocusOrder().front()));
     return form;
+}
+
+void RunCommand(HWND form, CommandId id) {
+    std::optional<CalculationRecord>& record = StateOf(form)->record;
+    Win32Form bound(form);
+    switch (id) {
+    case CommandId::Calculate: record = CalculateCommand(bound); break;
+    case CommandId::CopyRecord:
+        if (record) CopyRecord(form, *record);
+        break;
+    case CommandId::PrintRecord:
+        if (record) PrintRecord(form, *record);
+        break;
+    case CommandId::CopyScheduleTemplate: {
+        const std::vector<Record> table = ScheduleTemplate(CaptureSheet(bound));
+        PutOnClipboard(form, ScheduleText(table), ScheduleHtml(table));
+        break;
+    }
+    case CommandId::CalculateClipboardSchedule: {
+        ScheduleDone done = ScheduleFromClipboard(ClipboardText(form), CaptureSheet(bound));
+        if (!done.results.empty())
+            PutOnClipboard(form, ScheduleText(done.results), ScheduleHtml(done.results));
+        Finish(form, std::move(done));
+        break;
+    }
+    case CommandId::OpenSchedule:
+        if (const std::wstring path = AskForScheduleFile(form); !path.empty()) OpenScheduleFile(form, path);
+        break;
+    case CommandId::About: ShowMessageBox(form, AboutMessage()); break;
+    case CommandId::CopyResult:
+    case CommandId::SelectResult: break;  // on a result's own menu, which knows the result
+    }
+}
+
+void OpenScheduleFile(HWND form, const std::wstring& path) {
+    std::string bytes;
+    if (std::FILE* file = _wfopen(path.c_str(), L"rb")) {
+        char piece[1 << 16];
+        for (std::size_t read; (read = std::fread(piece, 1, sizeof piece, file)) > 0;)
+            bytes.append(piece, read);
+        std::fclose(file);
+    } else {
+        ShowMessageBox(form, NoScheduleMessage(true, Utf8(path)));
+        return;
+    }
+    Win32Form bound(form);
+    const std::string results = ResultsFileName(Utf8(path));
+    ScheduleDone done = ScheduleFromFile(FileText(bytes), CaptureSheet(bound), Utf8(path), results);
+    if (!done.results.empty()) {
+        const std::string csv = ScheduleCsv(done.results);
+        std::FILE* out = _wfopen(Wide(results).c_str(), L"wb");
+        const bool saved = out && std::fwrite(csv.data(), 1, csv.size(), out) == csv.size();
+        if (out && std::fclose(out) != 0) return ShowMessageBox(form, ResultsNotSaved(results));
+        if (!saved) return ShowMessageBox(form, ResultsNotSaved(results));
+    }
+    Finish(form, std::move(done));
 }
 
 HWND ControlOf(HWND form, std::string_view name) {

@@ -6,7 +6,10 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
+
+#include "form/commands.h"
 
 // Creates Form1 with every control in its initial state and the focus in Text1, and shows it.
 // Returns nullptr when Windows refuses to create it.
@@ -14,6 +17,13 @@ HWND CreateForm1(HINSTANCE instance, int show);
 
 // A control of the window by its name in the window table ("Text1", "Check1(4)"), or nullptr.
 HWND ControlOf(HWND form, std::string_view name);
+
+// Carries out a command of the window as its menu entry, key or button does.
+void RunCommand(HWND form, CommandId id);
+
+// Calculates the schedule in a file and saves its results beside it; the open command asks for
+// the file first.
+void OpenScheduleFile(HWND form, const std::wstring& path);
 
 // What the message loop does with a message before dispatching it: F9 presses "计算", then the
 // dialog keys. True when the message was handled.

@@ -19,6 +19,8 @@
 #include "form/expected_window.h"
 #include "form/print_layout.h"
 #include "form/release.h"
+#include "schedule/delimited_text.h"
+#include "win32/clipboard.h"
 #include "win32/input_hints.h"
 #include "win32/record_printer.h"
 #include "win32/wide_text.h"
@@ -164,10 +166,16 @@ protected:
 
     // Presses "计算" and answers the box it may open.
     SeenBox ClickCalculate() {
+        return Answering([this] { SendMessageW(Named("Command1"), BM_CLICK, 0, 0); });
+    }
+
+    // Takes a step that may open a message box, and answers the box.
+    template <typename Step>
+    SeenBox Answering(Step step) {
         watch = {};
         watch.form = form;
         watch.hook = SetWindowsHookExW(WH_CBT, AnswerBox, nullptr, GetCurrentThreadId());
-        SendMessageW(Named("Command1"), BM_CLICK, 0, 0);
+        step();
         UnhookWindowsHookEx(watch.hook);
         Pump();
         return watch.seen;
@@ -565,17 +573,6 @@ TEST_F(Form1Window, F9CalculatesFromAnywhereInTheWindow) {
     }
 }
 
-std::string ClipboardText() {
-    std::string text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        text = Utf8(static_cast<const wchar_t*>(GlobalLock(data)));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}
-
 struct MenuWatch {
     HHOOK hook = nullptr;
     std::vector<std::string> captions;
@@ -626,7 +623,7 @@ TEST_F(Form1Window, DoubleClickAndContextMenuCopyAWholeResult) {
         SendMessageW(result, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(result), MAKELPARAM(point.x, point.y));
         UnhookWindowsHookEx(menuWatch.hook);
         EXPECT_EQ(menuWatch.captions, (std::vector<std::string>{"复制", "全选"}));
-        EXPECT_EQ(ClipboardText(), expected);
+        EXPECT_EQ(ClipboardText(nullptr), expected);
     }
 }
 
@@ -644,14 +641,17 @@ std::vector<std::string> WindowMenu(HWND form, std::initializer_list<WPARAM> key
 }
 
 TEST_F(Form1Window, WindowMenuOffersTheRecordOnlyAfterASuccessfulCalculation) {
-    const std::vector<std::string> off = {"复制计算书\tCtrl+Shift+C (off)", "打印计算书…\tCtrl+P (off)",
-                                          "关于 Vardelin"};
+    const std::vector<std::string> schedule = {"复制面板表模板", "计算剪贴板中的面板表",
+                                               "打开面板表文件…\tCtrl+O", "关于 Vardelin"};
+    std::vector<std::string> off = {"复制计算书\tCtrl+Shift+C (off)", "打印计算书…\tCtrl+P (off)"};
+    off.insert(off.end(), schedule.begin(), schedule.end());
     EXPECT_EQ(WindowMenu(form), off);
     EXPECT_NE(TooltipText(form, Named("Command1")).find("Ctrl+Shift+C"),
               std::string::npos);  // where it is told
     ClickCalculate();
-    EXPECT_EQ(WindowMenu(form),
-              (std::vector<std::string>{"复制计算书\tCtrl+Shift+C", "打印计算书…\tCtrl+P", "关于 Vardelin"}));
+    std::vector<std::string> on = {"复制计算书\tCtrl+Shift+C", "打印计算书…\tCtrl+P"};
+    on.insert(on.end(), schedule.begin(), schedule.end());
+    EXPECT_EQ(WindowMenu(form), on);
     Type("Text2", "");
     Type("Text3", "");
     EXPECT_TRUE(ClickCalculate().shown);  // the fault
@@ -688,7 +688,7 @@ TEST_F(Form1Window, CtrlShiftCCopiesTheRecordAsTextAndHtml) {
     SetKeyboardState(keys);
     Pump();
 
-    const std::string text = ClipboardText();
+    const std::string text = ClipboardText(nullptr);
     for (const char* line : {"结果：Cs = 9.375 mm\r\n", "结果：ts = 14.616 mm\r\n",
                              "注意：硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！\r\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
@@ -742,6 +742,86 @@ TEST_F(Form1Window, GreyedResultsStayReadable) {
     const double contrast = ContrastRatio(rgb(darkest), rgb(GetSysColor(COLOR_3DFACE)));
     EXPECT_GE(contrast, 4.5) << "darkest greyed pixel " << std::hex << rgb(darkest);
     EXPECT_LT(contrast, 21.0 / 2);  // clearly apart from an active result's black text
+}
+
+// The window's choices as a schedule is calculated.
+void Choose(HWND form, bool Option1, const std::array<bool, 5>& ticks) {
+    SendMessageW(ControlOf(form, Option1 ? "Option1" : "Option2"), BM_CLICK, 0, 0);
+    for (std::size_t i = 0; i < 5; ++i)
+        SendMessageW(ControlOf(form, IndexedName("Check1", static_cast<int>(i))), BM_SETCHECK,
+                     ticks[i] ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+std::vector<Record> ClipboardTable() { return ReadDelimited(ClipboardText(nullptr), '\t'); }
+
+// A schedule pasted from a spreadsheet: each row's results what the window shows for the row's
+// inputs, back on the clipboard as text and HTML; the window's record is the schedule's.
+TEST_F(Form1Window, ThePastedScheduleGivesEachRowTheWindowsResults) {
+    const ExpectedSchedule& schedule = PastedSchedule();
+    Choose(form, schedule.Option1, schedule.ticks);
+    ASSERT_TRUE(PutOnClipboard(form, schedule.text));
+    const SeenBox box = Answering([this] { RunCommand(form, CommandId::CalculateClipboardSchedule); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.title, "面板表");
+    EXPECT_EQ(box.text.rfind(std::string(schedule.message) + "\n结果已复制到剪贴板", 0), 0u) << box.text;
+    EXPECT_EQ(box.icon, "warning");
+    const std::vector<Record> results = ClipboardTable();
+    ASSERT_EQ(results.size(), 11u);
+    EXPECT_NE(ClipboardHtml().find("<td>转角区</td>"), std::string::npos);
+    EXPECT_EQ(WindowMenu(form).front().find("(off)"), std::string::npos);  // its record can be copied
+
+    for (const ExpectedScheduleRow& row : schedule.calculated) {
+        SCOPED_TRACE(row.row);
+        Type("Text1", row.w);
+        Type("Text2", row.La);
+        Type("Text3", row.Lb);
+        Type("Text4", "0.4");
+        Choose(form, row.Option1, row.ticks);
+        ClickCalculate();
+        std::vector<std::string> shown = {Text("Label8"), Text("Label11"), Text("Label18")};
+        for (int i = 0; i < 5; ++i) {
+            const std::string name = IndexedName("Label23", i);
+            shown.push_back(Text(name) + (IsWindowEnabled(Named(name)) ? "" : "（未选）"));
+        }
+        shown.push_back(Text("Label27"));
+        const Record& result = results[static_cast<std::size_t>(row.row - 1)];
+        EXPECT_EQ(std::vector<std::string>(result.begin() + 8, result.begin() + 17), shown);
+    }
+}
+
+TEST_F(Form1Window, AScheduleFileInGbkHasItsResultsSavedBesideIt) {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + L"立面A.csv";
+    std::FILE* file = _wfopen(path.c_str(), L"wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("\xC3\xE6\xB0\xE5,w,La,Lb,Gk\r\nA1,2.5,1500,2400,0.4\r\n", file);  // "面板" in GBK
+    std::fclose(file);
+
+    const SeenBox box = Answering([&] { OpenScheduleFile(form, path); });
+    const std::wstring results = std::wstring(folder) + L"立面A_计算结果.csv";
+    EXPECT_NE(box.text.find("结果已保存到“" + Utf8(results) + "”。"), std::string::npos) << box.text;
+    std::string csv;
+    if (std::FILE* saved = _wfopen(results.c_str(), L"rb")) {
+        char piece[4096];
+        for (std::size_t read; (read = std::fread(piece, 1, sizeof piece, saved)) > 0;)
+            csv.append(piece, read);
+        std::fclose(saved);
+    }
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF面板,w,La,Lb,Gk,", 0), 0u);
+    EXPECT_NE(csv.find("\r\nA1,2.5,1500,2400,0.4,9.375,18.462,5.029,"), std::string::npos) << csv;
+    DeleteFileW(path.c_str());
+    DeleteFileW(results.c_str());
+}
+
+TEST_F(Form1Window, TheScheduleTemplateCarriesTheWindowsInputs) {
+    Type("Text3", "4000");
+    Choose(form, true, {false, true, false, false, true});
+    RunCommand(form, CommandId::CopyScheduleTemplate);
+    EXPECT_EQ(
+        ClipboardTable(),
+        (std::vector<Record>{{"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", "面板高度", "结构类型"},
+                             {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300"}}));
 }
 
 class PrintedRecords : public testing::TestWithParam<ExpectedCalculation> {};
