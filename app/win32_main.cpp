@@ -1,10 +1,11 @@
 // The Windows program: the calculator's one window and its message loop; closing the window ends it.
 // "--version", "--help" and "--schedule" answer on the terminal it was started from instead.
 
+#include <windows.h>
+// After windows.h, which it builds on.
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <string>
