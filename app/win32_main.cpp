@@ -2,7 +2,7 @@
 // "--version", "--help" and "--schedule" answer on the terminal it was started from instead.
 
 #include <windows.h>
-// After windows.h, which it builds on.
+// The headers below build on windows.h.
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
