@@ -27,6 +27,7 @@
 #include "form/print_layout.h"
 #include "form/twips.h"
 #include "record_printer.h"
+#include "schedule/text_encoding.h"
 #include "tick_state.h"
 
 namespace {

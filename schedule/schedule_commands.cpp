@@ -1,7 +1,5 @@
 #include "schedule_commands.h"
 
-#include "text_encoding.h"
-
 namespace {
 
 ScheduleDone Done(std::string_view text, const SealantSheet& window, const Message& noTable,
@@ -38,10 +36,4 @@ std::string ResultsFileName(std::string_view scheduleFile) {
 Message ResultsNotSaved(const std::string& resultsFile) {
     return {Message::Icon::Error, "面板表",
             "无法保存结果到“" + resultsFile + "”。\n请检查该文件夹是否可写，或该文件是否正被其他程序打开。"};
-}
-
-std::string FileText(std::string_view bytes) {
-    const TextEncoding encoding = DetectEncoding(bytes.substr(0, 1 << 16));
-    bytes.remove_prefix(ByteOrderMarkLength(bytes, encoding));
-    return ToUtf8(bytes, encoding);
 }

@@ -29,7 +29,3 @@ std::string ResultsFileName(std::string_view scheduleFile);
 
 // What the window says when the results could not be saved.
 Message ResultsNotSaved(const std::string& resultsFile);
-
-// A file's bytes as UTF-8 text, whatever encoding a spreadsheet saved them in, through the
-// platform's converter.
-std::string FileText(std::string_view bytes);

@@ -31,5 +31,9 @@ std::size_t WholeLinesEnd(std::string_view bytes, TextEncoding encoding);
 // A byte the encoding cannot read becomes U+FFFD.
 std::string ToUtf8(std::string_view bytes, TextEncoding encoding);
 
+// A whole file's bytes as UTF-8 text: its encoding detected, its mark dropped, the rest through
+// ToUtf8.
+std::string FileText(std::string_view bytes);
+
 // The byte-order mark that opens the results, so that Excel opens them as UTF-8, Chinese intact.
 constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";

@@ -25,6 +25,7 @@
 #include "record_output.h"
 #include "result_field.h"
 #include "schedule/schedule_commands.h"
+#include "schedule/text_encoding.h"
 #include "wide_text.h"
 
 namespace {

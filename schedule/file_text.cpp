@@ -1,0 +1,9 @@
+// FileText, where the platform has a converter (the page decodes a file in script).
+
+#include "text_encoding.h"
+
+std::string FileText(std::string_view bytes) {
+    const TextEncoding encoding = DetectEncoding(bytes.substr(0, 1 << 16));
+    bytes.remove_prefix(ByteOrderMarkLength(bytes, encoding));
+    return ToUtf8(bytes, encoding);
+}
