@@ -75,6 +75,28 @@ const clicks = await page.evaluate(() => {
   }
   return { handler, laidOut };
 });
+
+// A schedule of 10,000 rows pasted outside the text boxes: from the paste to the message, and the
+// longest the page did not answer meanwhile (the longest gap between its timers).
+const schedule = await page.evaluate(async () => {
+  let text = "面板编号\t风荷载设计值\t玻璃短边La\t玻璃长边Lb\t自重Gk\t面板高度\t结构类型\n";
+  for (let i = 0; i < 10000; ++i) text += `P${i}\t2.5\t${900 + (i % 1300)}\t${1500 + (i % 2700)}\t0.4\tLb\t1/800\n`;
+  const transfer = new DataTransfer();
+  transfer.setData("text/plain", text);
+  let longest = 0, last = performance.now(), running = true;
+  const tick = () => {
+    const now = performance.now();
+    longest = Math.max(longest, now - last);
+    last = now;
+    if (running) setTimeout(tick, 0);
+  };
+  setTimeout(tick, 0);
+  const start = performance.now();
+  document.dispatchEvent(new ClipboardEvent("paste", { clipboardData: transfer, bubbles: true }));
+  while (!document.getElementById("message").open) await new Promise((done) => setTimeout(done, 5));
+  running = false;
+  return { total: performance.now() - start, longest };
+});
 await context.close();
 
 const single = readFileSync(join(folder, "vardelin.html"));
@@ -83,6 +105,7 @@ console.log(`  ready to calculate, first visit:        ${ms(median(first))}`);
 console.log(`  ready to calculate, next visit:         ${ms(median(again))}`);
 console.log(`  one 计算 click, handler:                ${ms(median(clicks.handler))}`);
 console.log(`  one 计算 click, results laid out:       ${ms(median(clicks.laidOut))}`);
+console.log(`  10,000 pasted rows, to the message:     ${ms(schedule.total)}, the page unanswering at most ${ms(schedule.longest)}`);
 const total = (files) => kb(files.reduce((sum, file) => sum + file.gzipped, 0));
 console.log(`  transferred on a first visit, gzipped:  ${total(transferred)}` +
             ` (the page ${total(transferred.filter((file) => !file.worker))}, then its service worker the rest)`);

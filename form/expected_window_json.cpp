@@ -1,5 +1,6 @@
 // Writes what the window's tests expect (expected_window) as JSON, for the page's tests in node:
-// { "version", "controls": [...], "calculations": [...] } with the names of the C++ fields.
+// { "version", "controls": [...], "calculations": [...], "schedule": {...} } with the names of the
+// C++ fields.
 
 #include <cstdio>
 #include <string>
@@ -13,6 +14,10 @@ namespace {
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
     for (const char c : text) {
+        if (c == '\t' || c == '\r' || c == '\n') {
+            quoted += c == '\t' ? "\\t" : c == '\r' ? "\\r" : "\\n";
+            continue;
+        }
         if (c == '"' || c == '\\') quoted += '\\';
         quoted += c;
     }
@@ -47,6 +52,24 @@ int main() {
         json += "], \"warning\": " + std::string(Boolean(c.warning)) + "}";
         separator = ",\n";
     }
-    json += "]}\n";
+    const ExpectedSchedule& schedule = PastedSchedule();
+    const auto ticks = [](const std::array<bool, 5>& ticked) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < ticked.size(); ++i)
+            list += (i ? ", " : "") + std::string(Boolean(ticked[i]));
+        return list + "]";
+    };
+    json += "],\n\"schedule\": {\"text\": " + Quoted(schedule.text) +
+            ", \"Option1\": " + Boolean(schedule.Option1) + ", \"ticks\": " + ticks(schedule.ticks) +
+            ", \"message\": " + Quoted(schedule.message) + ", \"calculated\": [";
+    separator = "\n";
+    for (const ExpectedScheduleRow& row : schedule.calculated) {
+        json += separator;
+        json += "{\"row\": " + std::to_string(row.row) + ", \"w\": " + Quoted(row.w) +
+                ", \"La\": " + Quoted(row.La) + ", \"Lb\": " + Quoted(row.Lb) +
+                ", \"Option1\": " + Boolean(row.Option1) + ", \"ticks\": " + ticks(row.ticks) + "}";
+        separator = ",\n";
+    }
+    json += "]}}\n";
     std::fputs(json.c_str(), stdout);
 }

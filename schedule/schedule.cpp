@@ -262,20 +262,34 @@ CalculationRecord ScheduleCalculator::RecordOfSchedule() const {
     return record;
 }
 
-ScheduleOutcome CalculateSchedule(std::string_view utf8, const ScheduleDefaults& defaults) {
-    ScheduleOutcome outcome;
+ScheduleJob::ScheduleJob(std::string_view utf8, const ScheduleDefaults& defaults)
+    : calculator_(defaults, true) {
     if (utf8.starts_with(kUtf8ByteOrderMark)) utf8.remove_prefix(3);
-    const std::vector<Record> records = ReadDelimited(utf8, DetectSeparator(utf8));
+    records_ = ReadDelimited(utf8, DetectSeparator(utf8));
     // A table has a row of at least the four inputs, or a header naming them.
-    outcome.table =
-        std::any_of(records.begin(), records.end(), [](const Record& record) { return record.size() >= 4; });
-    if (!outcome.table) return outcome;
-    ScheduleCalculator calculator(defaults, true);
-    for (const Record& record : records) calculator.Add(record, outcome.results);
-    calculator.Finish(outcome.results);
-    outcome.summary = calculator.Summary();
-    if (outcome.summary.error.empty()) outcome.record = calculator.RecordOfSchedule();
-    return outcome;
+    outcome_.table = std::any_of(records_.begin(), records_.end(),
+                                 [](const Record& record) { return record.size() >= 4; });
+    if (!outcome_.table) records_.clear();
+    outcome_.results.reserve(records_.size() + 3);
+}
+
+bool ScheduleJob::Step(std::size_t rows) {
+    for (; rows > 0 && done_ < records_.size(); --rows) calculator_.Add(records_[done_++], outcome_.results);
+    return done_ < records_.size();
+}
+
+ScheduleOutcome ScheduleJob::Finish() {
+    while (Step(records_.size())) {
+    }
+    if (!outcome_.table) return std::move(outcome_);
+    calculator_.Finish(outcome_.results);
+    outcome_.summary = calculator_.Summary();
+    if (outcome_.summary.error.empty()) outcome_.record = calculator_.RecordOfSchedule();
+    return std::move(outcome_);
+}
+
+ScheduleOutcome CalculateSchedule(std::string_view utf8, const ScheduleDefaults& defaults) {
+    return ScheduleJob(utf8, defaults).Finish();
 }
 
 std::string ScheduleText(const std::vector<Record>& results) {
@@ -351,4 +365,10 @@ Message NoScheduleMessage(bool fromFile, const std::string& file) {
                 "Lb）、结构类型（如 "
                 "1/800）；没有表头时，前四列依次为这四项。\n也可先选“" +
                 CommandOf(CommandId::CopyScheduleTemplate).caption + "”，粘贴到表格中填写。"};
+}
+
+Message PasteScheduleMessage() {
+    return {
+        Message::Icon::Information, "面板表",
+        "浏览器没有允许本页读取剪贴板。\n请在窗口的空白处按 Ctrl+V，把复制的面板表粘贴到本页，即可计算。"};
 }

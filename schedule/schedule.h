@@ -91,6 +91,24 @@ struct ScheduleOutcome {
 };
 ScheduleOutcome CalculateSchedule(std::string_view utf8, const ScheduleDefaults& defaults);
 
+// The same, a slice of rows at a time, so that a window can show how far it has come between them.
+class ScheduleJob {
+public:
+    ScheduleJob(std::string_view utf8, const ScheduleDefaults& defaults);
+    std::size_t Rows() const { return records_.size(); }
+    std::size_t Done() const { return done_; }
+    // Calculates up to `rows` more rows; false when every row is done.
+    bool Step(std::size_t rows);
+    // The rows left, the envelope and the record.
+    ScheduleOutcome Finish();
+
+private:
+    std::vector<Record> records_;
+    std::size_t done_ = 0;
+    ScheduleCalculator calculator_;
+    ScheduleOutcome outcome_;
+};
+
 // The results as the clipboard carries them: tab-separated text, and an HTML table that keeps every
 // cell as it stands (a drift limit is not taken for a date).
 std::string ScheduleText(const std::vector<Record>& results);
@@ -107,3 +125,5 @@ std::vector<Record> ScheduleTemplate(const SealantSheet& window);
 Message ScheduleMessage(const ScheduleSummary& summary, const std::string& whereTheResultsWent);
 // What it says when the clipboard, or a file, holds no table, and how to make one.
 Message NoScheduleMessage(bool fromFile, const std::string& file = "");
+// What the page says when the browser does not let it read the clipboard: paste it instead.
+Message PasteScheduleMessage();

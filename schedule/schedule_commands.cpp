@@ -2,9 +2,7 @@
 
 namespace {
 
-ScheduleDone Done(std::string_view text, const SealantSheet& window, const Message& noTable,
-                  const std::string& whereTheResultsGo) {
-    ScheduleOutcome outcome = CalculateSchedule(text, DefaultsOf(window));
+ScheduleDone Done(ScheduleOutcome outcome, const Message& noTable, const std::string& whereTheResultsGo) {
     if (!outcome.table) return {noTable, {}, std::nullopt};
     ScheduleDone done{ScheduleMessage(outcome.summary, whereTheResultsGo), std::move(outcome.results),
                       std::nullopt};
@@ -14,13 +12,27 @@ ScheduleDone Done(std::string_view text, const SealantSheet& window, const Messa
 
 }  // namespace
 
+ScheduleDone ClipboardScheduleDone(ScheduleOutcome outcome) {
+    return Done(std::move(outcome), NoScheduleMessage(false),
+                "结果已复制到剪贴板，可粘贴回表格中原表的右边。");
+}
+
 ScheduleDone ScheduleFromClipboard(std::string_view text, const SealantSheet& window) {
-    return Done(text, window, NoScheduleMessage(false), "结果已复制到剪贴板，可粘贴回表格中原表的右边。");
+    return ClipboardScheduleDone(CalculateSchedule(text, DefaultsOf(window)));
+}
+
+ScheduleDone FileScheduleDone(ScheduleOutcome outcome, const std::string& file,
+                              const std::string& resultsFile) {
+    return Done(std::move(outcome), NoScheduleMessage(true, file), "结果已保存到“" + resultsFile + "”。");
 }
 
 ScheduleDone ScheduleFromFile(std::string_view text, const SealantSheet& window, const std::string& file,
                               const std::string& resultsFile) {
-    return Done(text, window, NoScheduleMessage(true, file), "结果已保存到“" + resultsFile + "”。");
+    return FileScheduleDone(CalculateSchedule(text, DefaultsOf(window)), file, resultsFile);
+}
+
+std::string ScheduleProgress(std::size_t done, std::size_t rows) {
+    return "正在计算面板表：已算 " + std::to_string(done) + " 行，共 " + std::to_string(rows) + " 行";
 }
 
 std::string ResultsFileName(std::string_view scheduleFile) {

@@ -19,10 +19,16 @@ struct ScheduleDone {
 
 // The schedule in the clipboard's text; the results go back to the clipboard.
 ScheduleDone ScheduleFromClipboard(std::string_view text, const SealantSheet& window);
+ScheduleDone ClipboardScheduleDone(ScheduleOutcome outcome);
 
 // The schedule in a file, its text already read as UTF-8; the results go to `resultsFile`.
 ScheduleDone ScheduleFromFile(std::string_view text, const SealantSheet& window, const std::string& file,
                               const std::string& resultsFile);
+ScheduleDone FileScheduleDone(ScheduleOutcome outcome, const std::string& file,
+                              const std::string& resultsFile);
+
+// What a window shows while a long schedule is calculated.
+std::string ScheduleProgress(std::size_t done, std::size_t rows);
 
 // Where a schedule's results are saved: beside it, "立面A.csv" giving "立面A_计算结果.csv".
 std::string ResultsFileName(std::string_view scheduleFile);

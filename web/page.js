@@ -194,23 +194,47 @@
     }
   }
 
-  function calculate() {
-    record = core.calculate(page);
+  // The record's pages, drawn when the page is printed, by the menu, its key or the browser.
+  let printedDrawn = false;
+  function drawPrintedRecord() {
+    if (printedDrawn || !record) return;
+    drawPrinted(core.printedRecord(page));
+    printedDrawn = true;
+  }
+
+  function showRecord(shown) {
+    record = shown;
+    printedDrawn = false;
+    element("record").replaceChildren();
     document.body.classList.toggle("has-record", record !== null);
-    if (record) drawPrinted(record.printed);
-    else element("record").replaceChildren();
+  }
+
+  function calculate() {
+    showRecord(core.calculate(page));
   }
 
   // A command of the window, as its menu entry, key or button runs it; a result's commands act on
   // that result.
   function run(id, result = null) {
-    if (dialog.open) return;
+    if (dialog.open || scheduling) return;
     const command = commands.find((each) => each.id === id);
     if (command.withRecord && !record) return;
     switch (id) {
       case "calculate": calculate(); break;
       case "copyRecord": copy(record.text, record.html); break;
-      case "printRecord": print(); break;
+      case "printRecord":
+        drawPrintedRecord();
+        print();
+        break;
+      case "copyScheduleTemplate": {
+        const table = core.scheduleTemplate(page);
+        copy(table.text, table.html);
+        break;
+      }
+      case "calculateClipboardSchedule":
+        navigator.clipboard.readText().then(scheduleFromClipboard, () => showMessage(daily.pasteScheduleMessage));
+        break;
+      case "openSchedule": fileInput.click(); break;
       case "about": showMessage(daily.aboutMessage); break;
       case "copyResult": {
         const selection = getSelection();
@@ -220,6 +244,65 @@
       case "selectResult": selectAll(result); break;
     }
   }
+
+  // A schedule's record becomes the window's record; the message says how the schedule went.
+  function finishSchedule(done) {
+    if (done.record) showRecord(done.record);
+    showMessage(done.message);
+  }
+
+  // A schedule a slice of rows at a time: the window stays responsive, and a long one shows how far
+  // it has come. Commands wait meanwhile.
+  let scheduling = false;
+  async function calculateSchedule(text, finish) {
+    const job = new core.PageSchedule(page, text);
+    const progress = element("progress");
+    scheduling = true;
+    try {
+      const started = performance.now();
+      while (job.step(400)) {
+        if (performance.now() - started > 150) {
+          progress.textContent = job.progress();
+          progress.hidden = false;
+        }
+        await new Promise((done) => setTimeout(done, 0));
+      }
+      return finish(job);
+    } finally {
+      job.delete();
+      progress.hidden = true;
+      scheduling = false;
+    }
+  }
+
+  async function scheduleFromClipboard(text) {
+    const done = await calculateSchedule(text, (job) => job.fromClipboard());
+    if (done.results) copy(done.results.text, done.results.html);
+    finishSchedule(done);
+  }
+
+  // A schedule file, chosen or dropped on the window: decoded as the core finds it encoded, its
+  // results downloaded beside it.
+  async function scheduleFromFile(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const encoding = core.encodingOf(bytes.subarray(0, 1 << 16));
+    const done = await calculateSchedule(new TextDecoder(encoding.name).decode(bytes), (job) => job.fromFile(file.name));
+    if (done.results) {
+      // The byte-order mark again, which the text lost on its way out of the core.
+      const csv = new Blob([new Uint8Array([0xEF, 0xBB, 0xBF]), done.results.csv.replace(/^\uFEFF/, "")],
+        { type: "text/csv;charset=utf-8" });
+      const link = create("a", { download: done.resultsFile, href: URL.createObjectURL(csv) });
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    }
+    finishSchedule(done);
+  }
+
+  const fileInput = create("input", { type: "file", accept: ".csv,.txt,.tsv,text/csv,text/plain", hidden: true });
+  fileInput.addEventListener("change", () => {
+    if (fileInput.files.length) scheduleFromFile(fileInput.files[0]);
+    fileInput.value = "";
+  });
 
   // The entries of a menu from the command table: [caption, action, enabled], null for a line.
   function menuEntries(menuOf, result = null) {
@@ -341,6 +424,19 @@
     addEventListener("resize", fit);
 
     document.addEventListener("keydown", onKey);
+    addEventListener("beforeprint", drawPrintedRecord);
+    document.body.append(fileInput);
+    // A schedule pasted outside the text boxes, or a schedule file dropped on the window.
+    document.addEventListener("paste", (event) => {
+      if (dialog.open || scheduling || event.target instanceof HTMLInputElement) return;
+      event.preventDefault();
+      scheduleFromClipboard(event.clipboardData.getData("text/plain"));
+    });
+    windowBox.addEventListener("dragover", (event) => event.preventDefault());
+    windowBox.addEventListener("drop", (event) => {
+      event.preventDefault();
+      if (!dialog.open && !scheduling && event.dataTransfer.files.length) scheduleFromFile(event.dataTransfer.files[0]);
+    });
     form1.addEventListener("contextmenu", windowMenu);
     document.addEventListener("pointerdown", (event) => {
       if (!menu.hidden && !menu.contains(event.target)) closeMenu();

@@ -1,9 +1,11 @@
 // What the page's script gets from the form: the window's table in CSS pixels, the texts of its
-// daily use, the input hints, and the calculate command over the page's own elements.
+// daily use, the input hints, the calculate command over the page's own elements, the print
+// layout, and the panel schedule.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,6 +17,8 @@
 #include "form/messages.h"
 #include "form/print_layout.h"
 #include "form/twips.h"
+#include "schedule/schedule_commands.h"
+#include "schedule/text_encoding.h"
 
 using emscripten::val;
 
@@ -113,6 +117,7 @@ val DailyUse() {
     texts.set("ok", std::string(kOkCaption));
     texts.set("calculateTooltip", CalculateTooltip());
     texts.set("aboutMessage", MessageObject(AboutMessage()));
+    texts.set("pasteScheduleMessage", MessageObject(PasteScheduleMessage()));
     return texts;
 }
 
@@ -124,6 +129,9 @@ const char* CommandName(CommandId id) {
     case CommandId::About: return "about";
     case CommandId::CopyResult: return "copyResult";
     case CommandId::SelectResult: return "selectResult";
+    case CommandId::CopyScheduleTemplate: return "copyScheduleTemplate";
+    case CommandId::CalculateClipboardSchedule: return "calculateClipboardSchedule";
+    case CommandId::OpenSchedule: return "openSchedule";
     }
     return "";
 }
@@ -261,15 +269,91 @@ val PrintSetup() {
     return setup;
 }
 
-// The calculation record as text, HTML and laid out for print, or null after a fault.
-val Calculate(val page) {
-    PageForm form(page);
-    const auto record = CalculateCommand(form);
-    if (!record) return val::null();
+// The record the page shows, kept to be laid out for print only when it is printed: a schedule's
+// record may run to many pages.
+std::optional<CalculationRecord> shownRecord;
+
+// A record as text and HTML; it becomes the record the page shows.
+val RecordObject(CalculationRecord record) {
     val object = val::object();
-    object.set("text", RecordText(*record));
-    object.set("html", RecordHtml(*record));
-    object.set("printed", Printed(LayOutForPrint(*record, PageMeasure(page))));
+    object.set("text", RecordText(record));
+    object.set("html", RecordHtml(record));
+    shownRecord = std::move(record);
+    return object;
+}
+
+// The shown record laid out for print in the page's own widths.
+val PrintedRecordOf(val page) {
+    return shownRecord ? Printed(LayOutForPrint(*shownRecord, PageMeasure(std::move(page)))) : val::null();
+}
+
+// The calculation record, or null after a fault.
+val CalculateOnPage(val page) {
+    PageForm form(page);
+    auto record = CalculateCommand(form);
+    if (!record) {
+        shownRecord.reset();
+        return val::null();
+    }
+    return RecordObject(std::move(*record));
+}
+
+val TableObject(const std::vector<Record>& table) {
+    val object = val::object();
+    object.set("text", ScheduleText(table));
+    object.set("html", ScheduleHtml(table));
+    object.set("csv", ScheduleCsv(table));
+    return object;
+}
+
+// The window's inputs as a schedule's template.
+val ScheduleTemplateOf(val page) {
+    const PageForm form(std::move(page));
+    return TableObject(ScheduleTemplate(CaptureSheet(form)));
+}
+
+// A schedule calculated with the window's choices: the message, the results (null when there was
+// no table) and the schedule's record (null when there is none).
+val ScheduleObject(ScheduleDone done) {
+    val object = val::object();
+    object.set("message", MessageObject(done.message));
+    object.set("results", done.results.empty() ? val::null() : TableObject(done.results));
+    object.set("record", done.record ? RecordObject(std::move(*done.record)) : val::null());
+    return object;
+}
+
+// A schedule calculated a slice of rows at a time with the window's choices, so that the page stays
+// responsive and can show how far it has come.
+class PageSchedule {
+public:
+    PageSchedule(val page, const std::string& text)
+        : job_(text, DefaultsOf(CaptureSheet(PageForm(std::move(page))))) {}
+
+    bool Step(int rows) { return job_.Step(static_cast<std::size_t>(rows)); }
+    std::string Progress() const { return ScheduleProgress(job_.Done(), job_.Rows()); }
+    // The results go back to the clipboard.
+    val FromClipboard() { return ScheduleObject(ClipboardScheduleDone(job_.Finish())); }
+    // The results are offered for download by the name ResultsFileName gives.
+    val FromFile(const std::string& file) {
+        const std::string results = ResultsFileName(file);
+        val object = ScheduleObject(FileScheduleDone(job_.Finish(), file, results));
+        object.set("resultsFile", results);
+        return object;
+    }
+
+private:
+    ScheduleJob job_;
+};
+
+// The encoding of a file from its first bytes, by the name the browser's TextDecoder knows, and the
+// bytes of its byte-order mark.
+val EncodingOf(val head) {
+    const std::vector<std::uint8_t> bytes = emscripten::convertJSArrayToNumberVector<std::uint8_t>(head);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const TextEncoding encoding = DetectEncoding(text);
+    val object = val::object();
+    object.set("name", std::string(EncodingName(encoding)));
+    object.set("mark", static_cast<int>(ByteOrderMarkLength(text, encoding)));
     return object;
 }
 
@@ -282,6 +366,15 @@ EMSCRIPTEN_BINDINGS(vardelin) {
     emscripten::function("commands", &CommandTable);
     emscripten::function("resultToCopy", &CopiedFromResult);
     emscripten::function("inputHint", &HintFor);
-    emscripten::function("calculate", &Calculate);
+    emscripten::function("calculate", &CalculateOnPage);
     emscripten::function("printSetup", &PrintSetup);
+    emscripten::function("printedRecord", &PrintedRecordOf);
+    emscripten::function("scheduleTemplate", &ScheduleTemplateOf);
+    emscripten::class_<PageSchedule>("PageSchedule")
+        .constructor<val, std::string>()
+        .function("step", &PageSchedule::Step)
+        .function("progress", &PageSchedule::Progress)
+        .function("fromClipboard", &PageSchedule::FromClipboard)
+        .function("fromFile", &PageSchedule::FromFile);
+    emscripten::function("encodingOf", &EncodingOf);
 }

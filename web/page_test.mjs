@@ -2,7 +2,8 @@
 // as the one file opened from a disk. Prints "N passed, N failed"; fails when any case fails.
 // usage: node web/page_test.mjs PAGE_FOLDER EXPECTED_JSON [PART_OF_A_CASE_NAME]
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { launchChromium } from "./chromium.mjs";
@@ -75,6 +76,34 @@ async function enter(page, sheet) {
   await type(page, "Text3", sheet.Text3);
   await page.click(sheet.Option1 ? "#Option1" : "#Option2");
   for (const [i, ticked] of sheet.ticks.entries()) await tick(page, `Check1(${i})`, ticked);
+}
+
+// Chooses an entry of the window's own menu, opened on a label wherever it stands.
+async function chooseFromWindowMenu(page, caption) {
+  const label = await page.$eval("#Label20", (node) => {
+    const rect = node.getBoundingClientRect();
+    return { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2 };
+  });
+  await page.mouse.click(label.x, label.y, { button: "right" });
+  const items = await page.$$("#menu > button");
+  for (const item of items)
+    if ((await item.evaluate((node) => node.textContent)) === caption) return item.click();
+  throw new Error(`no "${caption}" in the window's menu`);
+}
+
+// What the window shows for a row's inputs after "计算", a greyed result marked as a schedule marks it.
+async function windowShows(page, row) {
+  await type(page, "Text1", row.w);
+  await type(page, "Text2", row.La);
+  await type(page, "Text3", row.Lb);
+  await type(page, "Text4", "0.4");
+  await enter(page, { Text3: row.Lb, Option1: row.Option1, ticks: row.ticks });
+  await page.click("#Command1");
+  if ((await dialogOf(page)).open) await closeDialog(page);
+  return page.evaluate((names) => names.map((name) => {
+    const node = document.getElementById(name);
+    return node.textContent + (node.getAttribute("aria-disabled") === "true" ? "（未选）" : "");
+  }), RESULTS);
 }
 
 async function closeDialog(page) {
@@ -279,10 +308,11 @@ const cases = {
       await page.mouse.click(label.x, label.y, { button: "right" });
       return page.$$eval("#menu > button", (items) => items.map((item) => [item.textContent, !item.disabled]));
     };
-    assert.deepEqual(await menu(), [["复制计算书", false], ["打印计算书…", false], ["关于 Vardelin", true]]);
+    const schedule = [["复制面板表模板", true], ["计算剪贴板中的面板表", true], ["打开面板表文件…", true], ["关于 Vardelin", true]];
+    assert.deepEqual(await menu(), [["复制计算书", false], ["打印计算书…", false], ...schedule]);
     await page.keyboard.press("Escape");
     await page.click("#Command1");
-    assert.deepEqual(await menu(), [["复制计算书", true], ["打印计算书…", true], ["关于 Vardelin", true]]);
+    assert.deepEqual(await menu(), [["复制计算书", true], ["打印计算书…", true], ...schedule]);
     await page.click("#menu > button:first-child");
     const copied = await page.evaluate(async () => {
       const [item] = await navigator.clipboard.read();
@@ -291,7 +321,8 @@ const cases = {
     assert.match(copied.text, /结果：Cs = 9\.375 mm/);
     assert.match(copied.html, /<table[^>]*>[\s\S]*9\.375/);
 
-    // Printed, the page is the record alone.
+    // Printed, the page is the record alone, drawn as the browser is about to print.
+    await page.evaluate(() => dispatchEvent(new Event("beforeprint")));
     await page.emulateMediaType("print");
     const printed = await page.evaluate(() => ({
       window: getComputedStyle(document.getElementById("stage")).display,
@@ -317,7 +348,7 @@ const cases = {
       await enter(page, sheet);
       await page.click("#Command1");
       if (sheet.warning) await closeDialog(page);
-      const printed = await page.evaluate(() => ({
+      const printed = await page.evaluate(() => (dispatchEvent(new Event("beforeprint")), {
         pages: document.querySelectorAll("#record .print-page").length,
         texts: [...document.querySelectorAll("#record .print-text")].map((span) => span.textContent),
       }));
@@ -331,6 +362,77 @@ const cases = {
       const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true, printBackground: true }));
       assert.equal(pdf.toString("latin1").match(/\/Type\s*\/Page[^s]/g)?.length, 1, `${sheet.name}: pages of the PDF`);
     }
+  },
+
+  async "a schedule pasted from a spreadsheet gives each row what the window shows, back on the clipboard"() {
+    const schedule = expected.schedule;
+    const page = await open();
+    await page.browserContext().overridePermissions(url, ["clipboard-read", "clipboard-sanitized-write"]);
+    await enter(page, { Text3: "2400", Option1: schedule.Option1, ticks: schedule.ticks });
+    await page.evaluate((text) => navigator.clipboard.writeText(text), schedule.text);
+    await chooseFromWindowMenu(page, "计算剪贴板中的面板表");
+    await page.waitForFunction(() => document.getElementById("message").open);
+    const box = await dialogOf(page);
+    assert.equal(box.title, "面板表");
+    assert.ok(box.text.startsWith(`${schedule.message}\n结果已复制到剪贴板`), box.text);
+    await closeDialog(page);
+    const copied = await page.evaluate(async () => {
+      const [item] = await navigator.clipboard.read();
+      return { text: await (await item.getType("text/plain")).text(), html: await (await item.getType("text/html")).text() };
+    });
+    assert.match(copied.html, /<td>转角区<\/td>/);
+    const rows = copied.text.split("\n").map((line) => line.split("\t"));
+    assert.equal(rows.length, 12);  // eleven rows and the end of the last
+    for (const row of schedule.calculated)
+      assert.deepEqual(rows[row.row - 1].slice(8, 17), await windowShows(page, row), `row ${row.row}`);
+    assert.equal(await page.evaluate(() => document.body.classList.contains("has-record")), true);
+  },
+
+  async "a schedule file chosen or dropped on the window, in GB18030, has its results downloaded beside it"() {
+    const folder = mkdtempSync(join(tmpdir(), "vardelin-schedule-"));
+    try {
+      // "面板,w,La,Lb,Gk" in GB18030, as Excel saves CSV on Chinese Windows.
+      const file = join(folder, "立面A.csv");
+      writeFileSync(file, Buffer.concat([Buffer.from([0xC3, 0xE6, 0xB0, 0xE5]), Buffer.from(",w,La,Lb,Gk\r\nA1,2.5,1500,2400,0.4\r\n")]));
+      const page = await open();
+      const session = await page.createCDPSession();
+      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, browserContextId: context.id });
+      const [chooser] = await Promise.all([page.waitForFileChooser(), chooseFromWindowMenu(page, "打开面板表文件…")]);
+      await chooser.accept([file]);
+      await page.waitForFunction(() => document.getElementById("message").open);
+      assert.equal((await dialogOf(page)).text, "已计算 1 行。\n结果已保存到“立面A_计算结果.csv”。");
+      await closeDialog(page);
+      const results = join(folder, "立面A_计算结果.csv");
+      for (let waited = 0; !existsSync(results) && waited < 100; ++waited) await new Promise((done) => setTimeout(done, 100));
+      const csv = readFileSync(results, "utf8");
+      assert.ok(csv.startsWith("\uFEFF面板,w,La,Lb,Gk,"), csv.slice(0, 40));
+      assert.match(csv, /\r\nA1,2\.5,1500,2400,0\.4,9\.375,18\.462,5\.029,/);
+
+      // Dropped on the window: the same.
+      const handle = await page.evaluateHandle(() => new DataTransfer());
+      await page.evaluate((transfer, name, bytes) => {
+        transfer.items.add(new File([new Uint8Array(bytes)], name));
+        document.getElementById("window").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true }));
+      }, handle, "立面B.csv", [...readFileSync(file)]);
+      await page.waitForFunction(() => document.getElementById("message").open);
+      assert.equal((await dialogOf(page)).text, "已计算 1 行。\n结果已保存到“立面B_计算结果.csv”。");
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  },
+
+  async "the schedule template carries the window's inputs, and a clipboard without a table says how to make one"() {
+    const page = await open();
+    await page.browserContext().overridePermissions(url, ["clipboard-read", "clipboard-sanitized-write"]);
+    await type(page, "Text3", "4000");
+    await enter(page, { Text3: "4000", Option1: true, ticks: [false, true, false, false, true] });
+    await chooseFromWindowMenu(page, "复制面板表模板");
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+      "风荷载设计值\t玻璃短边La\t玻璃长边Lb\t自重Gk\t面板高度\t结构类型\n2.5\t1500\t4000\t0.4\tLa\t1/800、1/300\n");
+    await page.evaluate(() => navigator.clipboard.writeText("一段文字"));
+    await chooseFromWindowMenu(page, "计算剪贴板中的面板表");
+    await page.waitForFunction(() => document.getElementById("message").open);
+    assert.ok((await dialogOf(page)).text.startsWith("剪贴板中没有面板表。"));
   },
 
   async "on a phone the window is scaled down whole: nothing cut, no sideways scrolling"() {
