@@ -64,10 +64,15 @@ struct Table {
 std::vector<int> ColumnWidths(const RecordTable& table, const PrintMeasure& measure) {
     std::size_t count = table.columns.size();
     for (const auto& row : table.rows) count = std::max(count, row.size());
-    std::vector<int> natural(count, 2 * kCellPaddingX);
+    // Each column's width with no line broken, and the least it can take: its widest word or character.
+    std::vector<int> natural(count, 2 * kCellPaddingX), least(count, 2 * kCellPaddingX);
     const auto widen = [&](const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i)
+        for (std::size_t i = 0; i < cells.size(); ++i) {
             natural[i] = std::max(natural[i], measure.Width(cells[i], PrintStyle::Cell) + 2 * kCellPaddingX);
+            if (natural[i] <= least[i]) continue;
+            for (const std::string_view unit : Units(cells[i]))
+                least[i] = std::max(least[i], measure.Width(unit, PrintStyle::Cell) + 2 * kCellPaddingX);
+        }
     };
     widen(table.columns);
     for (const auto& row : table.rows) widen(row);
@@ -77,11 +82,18 @@ std::vector<int> ColumnWidths(const RecordTable& table, const PrintMeasure& meas
     int others = 0;
     for (std::size_t i = 0; i + 1 < count; ++i) others += natural[i];
     if (others + kContentWidth / kLastColumnShare > kContentWidth) {
-        // Too wide to keep every column whole: each gives way in proportion.
-        long long total = others + natural.back();
+        // Too wide to keep every column whole: each keeps its least width, and the room beyond that
+        // goes to the columns in proportion to what they would need to be whole.
+        long long leastTotal = 0, wanting = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            leastTotal += least[i];
+            wanting += natural[i] - least[i];
+        }
+        const long long room = std::max(0LL, kContentWidth - leastTotal);
         others = 0;
         for (std::size_t i = 0; i + 1 < count; ++i)
-            others += widths[i] = static_cast<int>(natural[i] * kContentWidth / total);
+            others += widths[i] =
+                least[i] + static_cast<int>(wanting ? (natural[i] - least[i]) * room / wanting : 0);
     }
     widths.back() = kContentWidth - others;
     return widths;

@@ -235,8 +235,8 @@ CalculationRecord ScheduleCalculator::RecordOfSchedule() const {
     for (std::size_t column = 0; column < width_; ++column)
         if (std::find(columns_.of.begin(), columns_.of.end(), static_cast<int>(column)) == columns_.of.end())
             summary.columns.push_back(header_[column]);
-    for (const std::size_t i : {std::size_t{0}, std::size_t{1}, kGoverningThickness})
-        summary.columns.push_back(ResultHeaders()[i]);
+    // The governing results, by the short names of the record's sections.
+    for (const char* name : {"宽度Cs(mm)", "粘接宽度Cs(mm)", "厚度ts(mm)"}) summary.columns.push_back(name);
     summary.columns.push_back(ResultHeaders()[kResults]);
     record.tables.push_back(std::move(summary));
 

@@ -30,12 +30,12 @@ ICONS = ["vardelin-16.png", "vardelin-32.png", "vardelin-192.png", "vardelin-512
 FONT_FILE = "song.woff2"
 
 
-# The sources of every text the window shows, captions, messages, hints and menus: the form's
-# sources but its tests' expectations, and the page itself.
+# The sources of every text the window shows, captions, messages, hints and menus: the form's and
+# the schedule's sources but their tests and the tests' expectations, and the page itself.
 def shown_text_sources(source):
-    form = [path for path in sorted((source / "form").glob("*.[ch]*"))
-            if not path.stem.endswith("_test") and not path.stem.startswith("expected_")]
-    return form + [source / "web" / "index.html"]
+    sources = [path for folder in ("form", "schedule") for path in sorted((source / folder).glob("*.[ch]*"))
+               if not path.stem.endswith("_test") and not path.stem.startswith("expected_")]
+    return sources + [source / "web" / "index.html"]
 
 
 def shown_characters(source):

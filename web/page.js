@@ -173,13 +173,15 @@
       const sheet = create("div", { className: "print-page" });
       sheet.style.width = pt(printSetup.pageWidth);
       sheet.style.height = pt(printSetup.pageHeight);
+      // A rule is a border, which prints whether or not the browser prints backgrounds.
       for (const rule of printed.rules.filter((each) => each.page === page)) {
         const line = create("div", { className: "print-rule" });
         const half = printSetup.ruleWidth / 2;
         line.style.left = pt(rule.left - half);
         line.style.top = pt(rule.top - half);
-        line.style.width = pt(rule.right - rule.left + printSetup.ruleWidth);
-        line.style.height = pt(rule.bottom - rule.top + printSetup.ruleWidth);
+        line.style.width = pt(rule.right - rule.left + (rule.top === rule.bottom ? printSetup.ruleWidth : 0));
+        line.style.height = pt(rule.bottom - rule.top + (rule.left === rule.right ? printSetup.ruleWidth : 0));
+        line.style[rule.top === rule.bottom ? "borderTop" : "borderLeft"] = `${pt(printSetup.ruleWidth)} solid #000`;
         sheet.append(line);
       }
       for (const text of printed.texts.filter((each) => each.page === page)) {
