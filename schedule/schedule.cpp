@@ -106,16 +106,16 @@ void ScheduleCalculator::AddRow(const Record& record, std::vector<Record>& out) 
     Record result(record.begin(),
                   record.begin() + static_cast<std::ptrdiff_t>(std::min(record.size(), width_)));
     result.resize(width_ + kResults + 2);
+    // Cells beyond the table's own columns are kept, after the results.
+    const bool beyond = record.size() > width_ &&
+                        !std::all_of(record.begin() + static_cast<std::ptrdiff_t>(width_), record.end(),
+                                     [](const std::string& cell) { return cell.empty(); });
+    if (beyond)
+        result.insert(result.end(), record.begin() + static_cast<std::ptrdiff_t>(width_), record.end());
     std::string& note = result[width_ + kResults];
     std::string& hints = result[width_ + kResults + 1];
     const auto hint = [&hints](const std::string& text) { hints += (hints.empty() ? "" : "；") + text; };
-    // Cells beyond the table's own columns are kept, after the results.
-    if (record.size() > width_ &&
-        !std::all_of(record.begin() + static_cast<std::ptrdiff_t>(width_), record.end(),
-                     [](const std::string& cell) { return cell.empty(); })) {
-        result.insert(result.end(), record.begin() + static_cast<std::ptrdiff_t>(width_), record.end());
-        hint("本行比表头多出的格放在结果之后");
-    }
+    if (beyond) hint("本行比表头多出的格放在结果之后");
     if (IsBlank(record)) {
         out.push_back(std::move(result));
         return;

@@ -167,6 +167,18 @@ TEST(Schedule, WithoutAHeaderTheColumnsAreTheWindowsFourInputs) {
     EXPECT_EQ(outcome.summary.calculated, 2);
 }
 
+// Cells beyond the header's columns come back too, after the results, and the row says so.
+TEST(Schedule, CellsBeyondTheHeaderComeBackAfterTheResults) {
+    const ScheduleOutcome outcome =
+        CalculateSchedule("w,La,Lb,Gk\n2.5,1500,2400,0.4,多出,一格\n2.5,1500,2400,0.4,,\n", {});
+    const Record& longer = outcome.results[1];
+    ASSERT_EQ(longer.size(), 4u + 11 + 2);
+    EXPECT_EQ(longer[4], "9.375");
+    EXPECT_EQ(Record(longer.end() - 2, longer.end()), (Record{"多出", "一格"}));
+    EXPECT_EQ(longer[4 + 10], "本行比表头多出的格放在结果之后");
+    EXPECT_EQ(outcome.results[2].size(), 4u + 11);  // empty cells beyond are nothing to keep
+}
+
 TEST(Schedule, AHeaderWithoutANeededColumnCalculatesNothingAndSaysWhy) {
     const ScheduleOutcome outcome = CalculateSchedule("w,La,Lb,备注\n2.5,1500,2400,x\n", {});
     EXPECT_TRUE(outcome.results.empty());
