@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 stages=(
     "default|build/default|the Qt program, the core, the form and the Debian package"
     "sanitize|build/sanitize|the core and the form under AddressSanitizer and UndefinedBehaviorSanitizer"
-    "fuzz|build/fuzz|libFuzzer over the whole calculation, 40 s"
+    "fuzz|build/fuzz|libFuzzer over the whole calculation, 40 s, and over the panel schedule, 30 s"
     "clang|build/clang|the core and the form built with Clang"
     "i686|build/i686|the core and the form on 32-bit x86, under qemu"
     "aarch64|build/aarch64|the core and the form on ARM64, under qemu"
