@@ -28,8 +28,12 @@ std::size_t ByteOrderMarkLength(std::string_view head, TextEncoding encoding);
 std::size_t WholeLinesEnd(std::string_view bytes, TextEncoding encoding);
 
 // The platform's converter: bytes in the encoding (whole characters, no byte-order mark) as UTF-8.
-// A byte the encoding cannot read becomes U+FFFD.
+// A byte the encoding cannot read becomes U+FFFD; where the platform has no converter for the
+// encoding at all, the bytes come back as they were.
 std::string ToUtf8(std::string_view bytes, TextEncoding encoding);
+// Whether the platform has a converter for the encoding: a C library without its gconv modules
+// (a cross toolchain's, say) has none for UTF-16 or GB18030.
+bool CanConvert(TextEncoding encoding);
 
 // A whole file's bytes as UTF-8 text: its encoding detected, its mark dropped, the rest through
 // ToUtf8.

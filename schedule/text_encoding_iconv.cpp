@@ -34,3 +34,11 @@ std::string ToUtf8(std::string_view bytes, TextEncoding encoding) {
     utf8.resize(written);
     return utf8;
 }
+
+bool CanConvert(TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8) return true;
+    const iconv_t converter = iconv_open("UTF-8", EncodingName(encoding));
+    if (converter == reinterpret_cast<iconv_t>(-1)) return false;
+    iconv_close(converter);
+    return true;
+}

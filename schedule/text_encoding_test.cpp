@@ -50,6 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The platform's own converter: the same text from every encoding.
 TEST(TextEncoding, EveryEncodingReadsAsTheSameUtf8) {
+    for (const TextEncoding encoding : {TextEncoding::Utf16LE, TextEncoding::Gb18030})
+        if (!CanConvert(encoding))
+            GTEST_SKIP() << "this C library has no converter for " << EncodingName(encoding)
+                         << " (a cross toolchain's, without its gconv modules)";
     EXPECT_EQ(ToUtf8(kUtf8, TextEncoding::Utf8), kUtf8);
     EXPECT_EQ(ToUtf8(kGb18030, TextEncoding::Gb18030), kUtf8);
     EXPECT_EQ(ToUtf8(kUtf16LE, TextEncoding::Utf16LE), kUtf8);

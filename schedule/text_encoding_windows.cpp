@@ -56,3 +56,8 @@ std::string ToUtf8(std::string_view bytes, TextEncoding encoding) {
     }
     return std::string(bytes);
 }
+
+bool CanConvert(TextEncoding encoding) {
+    return encoding != TextEncoding::Gb18030 || IsValidCodePage(kGb18030CodePage) ||
+           IsValidCodePage(kGbkCodePage);
+}
