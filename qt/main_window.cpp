@@ -297,7 +297,7 @@ void Form1::Run(CommandId id) {
 void Form1::OpenScheduleFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(NoScheduleMessage(true, path.toStdString()));
+        ShowMessage(ScheduleNotOpened(path.toStdString()));
         return;
     }
     const QByteArray bytes = file.readAll();

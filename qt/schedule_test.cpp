@@ -53,6 +53,7 @@ class ScheduleTest : public QObject {
 private slots:
     void pastedScheduleGivesEachRowTheWindowsResults();
     void openedScheduleInGb18030SavesItsResultsBesideIt();
+    void aFileThatCannotBeOpenedIsSaidSo();
     void templateCarriesTheWindowsInputs();
     void clipboardWithoutATableSaysHowToMakeOne();
 };
@@ -105,6 +106,14 @@ void ScheduleTest::openedScheduleInGb18030SavesItsResultsBesideIt() {
     const QByteArray csv = saved.readAll();
     QVERIFY(csv.startsWith("\xEF\xBB\xBF面板,w,La,Lb,Gk,"));
     QVERIFY2(csv.contains("\r\nA1,2.5,1500,2400,0.4,9.375,18.462,5.029,"), csv.constData());
+}
+
+void ScheduleTest::aFileThatCannotBeOpenedIsSaidSo() {
+    Form1 form;
+    form.show();
+    const SeenBox box = AnswerBox(form, [&form] { form.OpenScheduleFile("/nonexistent/立面.csv"); });
+    QCOMPARE(box.text, QString("无法打开“/nonexistent/立面.csv”。\n请检查该文件是否存在、是否可读。"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
 }
 
 void ScheduleTest::templateCarriesTheWindowsInputs() {

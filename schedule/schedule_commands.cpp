@@ -45,6 +45,10 @@ std::string ResultsFileName(std::string_view scheduleFile) {
     return std::string(scheduleFile.substr(0, stem)) + "_计算结果.csv";
 }
 
+Message ScheduleNotOpened(const std::string& file) {
+    return {Message::Icon::Error, "面板表", "无法打开“" + file + "”。\n请检查该文件是否存在、是否可读。"};
+}
+
 Message ResultsNotSaved(const std::string& resultsFile) {
     return {Message::Icon::Error, "面板表",
             "无法保存结果到“" + resultsFile + "”。\n请检查该文件夹是否可写，或该文件是否正被其他程序打开。"};

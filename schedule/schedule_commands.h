@@ -33,5 +33,6 @@ std::string ScheduleProgress(std::size_t done, std::size_t rows);
 // Where a schedule's results are saved: beside it, "立面A.csv" giving "立面A_计算结果.csv".
 std::string ResultsFileName(std::string_view scheduleFile);
 
-// What the window says when the results could not be saved.
+// What the window says when a schedule file cannot be opened, or its results not saved.
+Message ScheduleNotOpened(const std::string& file);
 Message ResultsNotSaved(const std::string& resultsFile);

@@ -434,7 +434,7 @@ void OpenScheduleFile(HWND form, const std::wstring& path) {
             bytes.append(piece, read);
         std::fclose(file);
     } else {
-        ShowMessageBox(form, NoScheduleMessage(true, Utf8(path)));
+        ShowMessageBox(form, ScheduleNotOpened(Utf8(path)));
         return;
     }
     Win32Form bound(form);

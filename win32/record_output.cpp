@@ -8,7 +8,6 @@
 #include "form/calculation_record.h"
 #include "form/print_layout.h"
 #include "record_printer.h"
-#include "wide_text.h"
 
 void CopyRecord(HWND owner, const CalculationRecord& record) {
     PutOnClipboard(owner, RecordText(record), RecordHtml(record));
