@@ -94,6 +94,10 @@ void ScheduleCalculator::Add(const Record& record, std::vector<Record>& out) {
                 header[field] = FieldCaption(static_cast<ScheduleField>(field));
         header.resize(width_);
         header_ = header;
+        for (std::size_t column = 0; column < width_; ++column)
+            if (std::find(columns_.of.begin(), columns_.of.end(), static_cast<int>(column)) ==
+                columns_.of.end())
+                otherColumns_.push_back(column);
         header.insert(header.end(), ResultHeaders().begin(), ResultHeaders().end());
         out.push_back(std::move(header));
         if (columns_.header) return;
@@ -203,9 +207,8 @@ void ScheduleCalculator::AddRow(const Record& record, std::vector<Record>& out) 
 void ScheduleCalculator::KeepForRecord(const Record& record, const Record& result) {
     if (!keepRecord_) return;
     Record line = {IntegerText(row_)};
-    for (std::size_t column = 0; column < width_; ++column)
-        if (std::find(columns_.of.begin(), columns_.of.end(), static_cast<int>(column)) == columns_.of.end())
-            line.push_back(column < record.size() ? record[column] : "");
+    for (const std::size_t column : otherColumns_)
+        line.push_back(column < record.size() ? record[column] : "");
     for (const std::size_t i : {std::size_t{0}, std::size_t{1}, kGoverningThickness})
         line.push_back(result[width_ + i]);
     line.push_back(result[width_ + kResults]);
@@ -232,9 +235,7 @@ void ScheduleCalculator::Finish(std::vector<Record>& out) {
 CalculationRecord ScheduleCalculator::RecordOfSchedule() const {
     CalculationRecord record{std::string("Vardelin ") + kVersion + " 面板表计算书（JGJ 102-2003）", {}};
     RecordTable summary{"一、各行结果", {"行"}, summaryRows_};
-    for (std::size_t column = 0; column < width_; ++column)
-        if (std::find(columns_.of.begin(), columns_.of.end(), static_cast<int>(column)) == columns_.of.end())
-            summary.columns.push_back(header_[column]);
+    for (const std::size_t column : otherColumns_) summary.columns.push_back(header_[column]);
     // The governing results, by the short names of the record's sections.
     for (const char* name : {"宽度Cs(mm)", "粘接宽度Cs(mm)", "厚度ts(mm)"}) summary.columns.push_back(name);
     summary.columns.push_back(ResultHeaders()[kResults]);

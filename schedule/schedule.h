@@ -74,7 +74,8 @@ private:
     bool keepRecord_;
     ScheduleColumns columns_;
     Record header_;
-    std::size_t width_ = 0;  // the cells of the table's own columns in every result row
+    std::size_t width_ = 0;                  // the cells of the table's own columns in every result row
+    std::vector<std::size_t> otherColumns_;  // those the calculation does not read: a mark, a zone
     int row_ = 0;
     ScheduleSummary summary_;
     std::array<Largest, 9> largest_{};
