@@ -443,8 +443,8 @@ void OpenScheduleFile(HWND form, const std::wstring& path) {
     if (!done.results.empty()) {
         const std::string csv = ScheduleCsv(done.results);
         std::FILE* out = _wfopen(Wide(results).c_str(), L"wb");
-        const bool saved = out && std::fwrite(csv.data(), 1, csv.size(), out) == csv.size();
-        if (out && std::fclose(out) != 0) return ShowMessageBox(form, ResultsNotSaved(results));
+        bool saved = out && std::fwrite(csv.data(), 1, csv.size(), out) == csv.size();
+        if (out) saved = std::fclose(out) == 0 && saved;
         if (!saved) return ShowMessageBox(form, ResultsNotSaved(results));
     }
     Finish(form, std::move(done));
