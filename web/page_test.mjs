@@ -2,7 +2,7 @@
 // as the one file opened from a disk. Prints "N passed, N failed"; fails when any case fails.
 // usage: node web/page_test.mjs PAGE_FOLDER EXPECTED_JSON [PART_OF_A_CASE_NAME]
 import assert from "node:assert/strict";
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -76,6 +76,16 @@ async function enter(page, sheet) {
   await type(page, "Text3", sheet.Text3);
   await page.click(sheet.Option1 ? "#Option1" : "#Option2");
   for (const [i, ticked] of sheet.ticks.entries()) await tick(page, `Check1(${i})`, ticked);
+}
+
+// A download's text once Chromium has finished writing it into the folder (no .crdownload left).
+async function downloaded(folder, name) {
+  for (let waited = 0; waited < 200; ++waited) {
+    const files = readdirSync(folder);
+    if (files.includes(name) && !files.some((file) => file.endsWith(".crdownload"))) return readFileSync(join(folder, name), "utf8");
+    await new Promise((done) => setTimeout(done, 50));
+  }
+  throw new Error(`${name} was not downloaded into ${folder}`);
 }
 
 // Chooses an entry of the window's own menu, opened on a label wherever it stands.
@@ -402,9 +412,7 @@ const cases = {
       await page.waitForFunction(() => document.getElementById("message").open);
       assert.equal((await dialogOf(page)).text, "已计算 1 行。\n结果已保存到“立面A_计算结果.csv”。");
       await closeDialog(page);
-      const results = join(folder, "立面A_计算结果.csv");
-      for (let waited = 0; !existsSync(results) && waited < 100; ++waited) await new Promise((done) => setTimeout(done, 100));
-      const csv = readFileSync(results, "utf8");
+      const csv = await downloaded(folder, "立面A_计算结果.csv");
       assert.ok(csv.startsWith("\uFEFF面板,w,La,Lb,Gk,"), csv.slice(0, 40));
       assert.match(csv, /\r\nA1,2\.5,1500,2400,0\.4,9\.375,18\.462,5\.029,/);
 
@@ -416,6 +424,7 @@ const cases = {
       }, handle, "立面B.csv", [...readFileSync(file)]);
       await page.waitForFunction(() => document.getElementById("message").open);
       assert.equal((await dialogOf(page)).text, "已计算 1 行。\n结果已保存到“立面B_计算结果.csv”。");
+      assert.equal(await downloaded(folder, "立面B_计算结果.csv"), csv);
     } finally {
       rmSync(folder, { recursive: true, force: true });
     }
