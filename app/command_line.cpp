@@ -1,21 +1,58 @@
 #include "command_line.h"
 
+#include <optional>
+#include <string_view>
+
 #include "calc/sealant_calculation.h"
 #include "form/release.h"
 #include "schedule/schedule_stream.h"
 
-CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
+namespace {
+
+// Qt's documented options (QApplication, QGuiApplication), those that take a value and those that
+// do not; Qt reads them with one dash or two.
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "style",         "stylesheet", "platform",        "platformpluginpath",
+    "platformtheme", "plugin",     "qwindowgeometry", "qwindowicon",
+    "qwindowtitle",  "session",    "display",         "geometry",
+    "qmljsdebugger", "dialogs",    "fontengine"};
+constexpr std::string_view kQtFlags[] = {"widgetcount", "reverse", "nograb", "dograb", "sync"};
+
+// The name of a Qt option in an argument, "" when it is none: "-platform", "--style=fusion".
+std::string_view QtOption(std::string_view argument, bool& withValue, bool& valueAttached) {
+    if (!argument.starts_with('-')) return "";
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    const std::size_t equals = argument.find('=');
+    valueAttached = equals != std::string_view::npos;
+    const std::string_view name = argument.substr(0, equals);
+    for (const std::string_view option : kQtOptionsWithValue)
+        if (name == option) {
+            withValue = true;
+            return option;
+        }
+    for (const std::string_view option : kQtFlags)
+        if (name == option && !valueAttached) {
+            withValue = false;
+            return option;
+        }
+    return "";
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments, bool toolkitOptions) {
     CommandLine line;
     const auto wrong = [&line](const std::string& error) {
         line.action = CommandLine::Action::Wrong;
         line.error = error;
         return line;
     };
-    bool output = false;
+    bool output = false, version = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        bool withValue = false, valueAttached = false;
         if (argument == "--version") {
-            if (line.action == CommandLine::Action::OpenWindow) line.action = CommandLine::Action::Version;
+            version = true;
         } else if (argument == "--help" || argument == "-h") {
             line.action = CommandLine::Action::Help;
             return line;
@@ -24,28 +61,43 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
                 return wrong(argument + " 后面应写出文件名（--schedule 可用 - 表示标准输入）");
             (argument == "--schedule" ? line.input : line.output) = arguments[++i];
             output = output || argument == "--output";
-            if (argument == "--schedule") line.action = CommandLine::Action::Schedule;
         } else if (argument.starts_with("--schedule=") || argument.starts_with("--output=")) {
             const bool schedule = argument.starts_with("--schedule=");
             (schedule ? line.input : line.output) = argument.substr(argument.find('=') + 1);
             output = output || !schedule;
-            if (schedule) line.action = CommandLine::Action::Schedule;
+        } else if (toolkitOptions && !QtOption(argument, withValue, valueAttached).empty()) {
+            if (withValue && !valueAttached && ++i == arguments.size())
+                return wrong(argument + " 后面应写出它的值");
+        } else if (argument.starts_with('-') && argument != "-") {
+            return wrong("不认识的选项“" + argument + "”");
+        } else if (line.open.empty()) {
+            line.open = argument;
+        } else {
+            return wrong("只能打开一个面板表，却给出了“" + line.open + "”和“" + argument + "”");
         }
     }
-    if (output && line.action != CommandLine::Action::Schedule)
+    if (!line.input.empty()) {
+        if (!line.open.empty()) return wrong("--schedule 之外又给出了文件“" + line.open + "”");
+        line.action = CommandLine::Action::Schedule;
+    } else if (output) {
         return wrong("--output 只能和 --schedule 一起用");
+    } else if (version) {
+        line.action = CommandLine::Action::Version;
+    }
     if (line.output == "-") line.output.clear();
     return line;
 }
 
 std::string Usage(bool toolkitOptions) {
     std::string usage =
-        "用法：vardelin [选项]\n"
-        "Usage: vardelin [option]\n"
+        "用法：vardelin [选项] [面板表文件]\n"
+        "Usage: vardelin [option] [SCHEDULE]\n"
         "\n"
         "结构胶计算：按 JGJ 102-2003 计算玻璃幕墙结构硅酮密封胶的宽度与厚度。\n"
         "Structural silicone sealant joint of a glass curtain wall panel, after JGJ 102-2003.\n"
         "\n"
+        "  面板表文件       打开窗口并计算该面板表，结果存在它旁边\n"
+        "  SCHEDULE         open the window and calculate that schedule, its results saved beside it\n"
         "  --schedule 文件  计算面板表（CSV 或制表符分隔的文本，UTF-8、UTF-16 或 GB18030；- 为标准输入），\n"
         "                   结果以 UTF-8 的 CSV 写到标准输出\n"
         "  --schedule FILE  calculate a panel schedule (CSV or tab-separated text in UTF-8, UTF-16 or\n"
@@ -54,18 +106,23 @@ std::string Usage(bool toolkitOptions) {
         "  --version        显示版本后退出 / print the version and exit\n"
         "  --help           显示本说明后退出 / print this help and exit\n"
         "\n"
-        "面板表的表头：风荷载设计值、玻璃短边La、玻璃长边Lb、自重Gk，可选面板高度（La 或 Lb）和结构类型\n"
-        "（如 1/800、1/300）；没有表头时前四列依次为这四项。其余各列原样保留在结果旁。\n"
-        "Headers: w, La, Lb, Gk, and optionally the panel height (La or Lb) and the structure types\n"
-        "(1/800, 1/300...); without a header the first four columns are w, La, Lb, Gk. Other columns\n"
-        "come back beside the results as they were. Without those two columns a row takes Lb and 1/800.\n"
+        "面板表的表头（可在标题行之下）：风荷载设计值、玻璃短边La、玻璃长边Lb、自重Gk，可选面板高度\n"
+        "（La 或 Lb）和结构类型（如 1/800、1/300）；没有表头时各行前四格依次为这四项的数值。其余各列\n"
+        "原样保留在结果旁。每格须是数值（可有千位分隔和本列的单位，如 1,500、1500mm），否则该行不计算。\n"
+        "Headers (below titles, if any): w, La, Lb, Gk, and optionally the panel height (La or Lb) and\n"
+        "the structure types (1/800, 1/300...); without a header the first four cells of each row are\n"
+        "those numbers. Other columns come back beside the results as they were. Each input must be a\n"
+        "number (1,500 and 1500mm are), or its row is not calculated. Without those two columns a row\n"
+        "takes Lb and 1/800.\n"
         "\n"
-        "退出码：0 每一行都已算出；1 有行出错或无法读取，或表头缺列；2 选项或文件有误。\n"
-        "Exit status: 0 every row calculated; 1 a row faulted or could not be read, or the header\n"
-        "lacks a column; 2 the options or a file are wrong.\n";
+        "退出码：0 每一行都已算出；1 有行出错或无法读取，或没有找到、不能读取面板表；2 选项或文件有误，\n"
+        "或结果无法写出。\n"
+        "Exit status: 0 every row calculated; 1 a row faulted or could not be read, or no table could\n"
+        "be found or read; 2 the options or a file are wrong, or the results cannot be written.\n";
     if (toolkitOptions)
         usage +=
-            "\n其余选项交给 Qt，例如 -platform、-style。\nOther options go to Qt, e.g. -platform, -style.\n";
+            "\nQt 自己的选项交给 Qt，例如 -platform、-style。\nQt's own options go to Qt, e.g. -platform, "
+            "-style.\n";
     return usage;
 }
 
@@ -80,20 +137,31 @@ int RunCommandLine(const CommandLine& line, bool toolkitOptions, std::FILE* in, 
         return kCannotRun;
     case CommandLine::Action::Schedule: break;
     }
+    const std::string inputName = line.input == "-" ? std::string("标准输入") : line.input;
     std::FILE* input = line.input == "-" ? in : open(line.input, "rb");
     if (!input) {
         std::fprintf(err, "vardelin: 无法打开面板表“%s”\n", line.input.c_str());
         return kCannotRun;
     }
-    std::FILE* output = line.output.empty() ? out : open(line.output, "wb");
-    if (!output) {
-        std::fprintf(err, "vardelin: 无法写入“%s”\n", line.output.c_str());
+    // Results written over the schedule they come from would leave nothing of it.
+    if (!line.output.empty() && SameFile(input, line.output)) {
+        std::fprintf(err, "vardelin: --output 的“%s”就是面板表本身，结果不能写在面板表上；请另给一个文件名\n",
+                     line.output.c_str());
         if (input != in) std::fclose(input);
         return kCannotRun;
     }
-    const int status = RunSchedule(input, output, err, DefaultsOf(SealantSheet{}),
-                                   line.output.empty() ? std::string("标准输出") : "“" + line.output + "”");
+    std::optional<ResultsFile> results;
+    if (line.output.empty())
+        results.emplace(out);
+    else
+        results.emplace(line.output);
+    int status = RunSchedule(input, *results, err, DefaultsOf(SealantSheet{}), inputName,
+                             line.output.empty() ? std::string("标准输出") : "“" + line.output + "”");
     if (input != in) std::fclose(input);
-    if (output != out && std::fclose(output) != 0) return kCannotRun;
+    if (status != kCannotRun && !results->Commit()) {
+        std::fprintf(err, "vardelin: 无法写出结果到“%s”：%s\n", line.output.c_str(),
+                     results->Error().c_str());
+        status = kCannotRun;
+    }
     return status;
 }

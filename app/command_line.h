@@ -2,7 +2,8 @@
 
 // What the program does when started with options, the same on Linux and on Windows: --version,
 // --help and --schedule answer on the terminal without opening the window; without them the window
-// opens.
+// opens, and with a file named it opens that file as a schedule, as "Open with" asks. An option
+// that is neither the program's nor, on Linux, one that Qt documents is refused with the usage.
 
 #include <cstdio>
 #include <string>
@@ -13,12 +14,13 @@ struct CommandLine {
     Action action = Action::OpenWindow;
     std::string input;   // --schedule FILE: the schedule's file, "-" for standard input
     std::string output;  // --output FILE: the results' file, "" for standard output
+    std::string open;    // FILE: the schedule the window opens, "" for none
     std::string error;   // what is wrong with the options, for Action::Wrong
 };
 
-// Reads the arguments after the program's name, as UTF-8. Options it does not know are left to
-// the window's toolkit, unless the window is not to open.
-CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
+// Reads the arguments after the program's name, as UTF-8; `toolkitOptions` lets Qt's documented
+// options through to Qt.
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments, bool toolkitOptions);
 
 // The text of --help, in Chinese and English; `toolkitOptions` tells that other options go to Qt.
 std::string Usage(bool toolkitOptions);

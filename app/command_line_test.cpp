@@ -3,49 +3,101 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "form/release.h"
+#include "schedule/text_encoding.h"
 
 namespace {
 
 struct LineCase {
     const char* name;
     std::vector<std::string> arguments;
+    bool qt;  // whether the program passes Qt's options on to Qt
     CommandLine::Action action;
-    std::string input, output, error;
+    std::string input, output, error, open = "";
 };
+
+// Named in the tests' names by its name alone.
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class Options : public testing::TestWithParam<LineCase> {};
 
 TEST_P(Options, AreReadAsTheyAreMeant) {
-    const CommandLine line = ReadCommandLine(GetParam().arguments);
+    const CommandLine line = ReadCommandLine(GetParam().arguments, GetParam().qt);
     EXPECT_EQ(line.action, GetParam().action);
     EXPECT_EQ(line.input, GetParam().input);
     EXPECT_EQ(line.output, GetParam().output);
     EXPECT_EQ(line.error, GetParam().error);
+    EXPECT_EQ(line.open, GetParam().open);
 }
 
 using enum CommandLine::Action;
 INSTANTIATE_TEST_SUITE_P(
     Arguments, Options,
     testing::Values(
-        LineCase{"None", {}, OpenWindow, "", "", ""},
-        LineCase{"QtsOwn", {"-platform", "xcb"}, OpenWindow, "", "", ""},
-        LineCase{"Version", {"--version"}, Version, "", "", ""},
-        LineCase{"Help", {"--schedule", "a.csv", "--help"}, Help, "a.csv", "", ""},
-        LineCase{"Schedule", {"--schedule", "面板表.csv"}, Schedule, "面板表.csv", "", ""},
-        LineCase{
-            "FromStandardInputToAFile", {"--output=out.csv", "--schedule=-"}, Schedule, "-", "out.csv", ""},
+        LineCase{"None", {}, true, OpenWindow, "", "", ""},
+        LineCase{"QtsOwn", {"-platform", "xcb", "--style=fusion", "-reverse"}, true, OpenWindow, "", "", ""},
+        LineCase{"QtsOwnWithoutQt", {"-platform", "xcb"}, false, Wrong, "", "", "不认识的选项“-platform”"},
+        LineCase{"QtsOwnWithoutItsValue", {"-platform"}, true, Wrong, "", "", "-platform 后面应写出它的值"},
+        LineCase{"Version", {"--version"}, true, Version, "", "", ""},
+        LineCase{"Help", {"--schedule", "a.csv", "--help"}, true, Help, "a.csv", "", ""},
+        LineCase{"Schedule", {"--schedule", "面板表.csv"}, true, Schedule, "面板表.csv", "", ""},
+        LineCase{"FromStandardInputToAFile",
+                 {"--output=out.csv", "--schedule=-"},
+                 false,
+                 Schedule,
+                 "-",
+                 "out.csv",
+                 ""},
         LineCase{"NoFile",
                  {"--schedule"},
+                 true,
                  Wrong,
                  "",
                  "",
                  "--schedule 后面应写出文件名（--schedule 可用 - 表示标准输入）"},
-        LineCase{
-            "OutputAlone", {"--output", "x.csv"}, Wrong, "", "x.csv", "--output 只能和 --schedule 一起用"}),
+        LineCase{"OutputAlone",
+                 {"--output", "x.csv"},
+                 true,
+                 Wrong,
+                 "",
+                 "x.csv",
+                 "--output 只能和 --schedule 一起用"},
+        LineCase{"AMistypedOption",
+                 {"--schedule", "a.csv", "--ouput", "x.csv"},
+                 true,
+                 Wrong,
+                 "a.csv",
+                 "",
+                 "不认识的选项“--ouput”"},
+        LineCase{"AFileToOpenInTheWindow", {"立面A.csv"}, false, OpenWindow, "", "", "", "立面A.csv"},
+        LineCase{"AFileToOpenAmongQtsOptions",
+                 {"-style", "fusion", "立面A.csv"},
+                 true,
+                 OpenWindow,
+                 "",
+                 "",
+                 "",
+                 "立面A.csv"},
+        LineCase{"TwoFilesToOpen",
+                 {"a.csv", "b.csv"},
+                 true,
+                 Wrong,
+                 "",
+                 "",
+                 "只能打开一个面板表，却给出了“a.csv”和“b.csv”",
+                 "a.csv"},
+        LineCase{"AFileBesideTheSchedule",
+                 {"--schedule", "a.csv", "b.csv"},
+                 true,
+                 Wrong,
+                 "a.csv",
+                 "",
+                 "--schedule 之外又给出了文件“b.csv”",
+                 "b.csv"}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 std::FILE* Open(const std::string& name, const char* mode) { return std::fopen(name.c_str(), mode); }
@@ -69,7 +121,7 @@ Ran RunWith(const std::vector<std::string>& arguments, const std::string& input)
     std::FILE* err = std::tmpfile();
     std::fwrite(input.data(), 1, input.size(), in);
     std::rewind(in);
-    const int status = RunCommandLine(ReadCommandLine(arguments), false, in, out, err, Open);
+    const int status = RunCommandLine(ReadCommandLine(arguments, false), false, in, out, err, Open);
     Ran run{status, Contents(out), Contents(err)};
     for (std::FILE* file : {in, out, err}) std::fclose(file);
     return run;
@@ -86,12 +138,18 @@ TEST(CommandLine, AScheduleFromStandardInputToStandardOutput) {
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("\r\nA2,2.5,1500,4000,0.4,9.375,21.818,8.382,"), std::string::npos) << run.out;
-    EXPECT_EQ(run.err, "已计算 2 行。\n结果已写到标准输出。\n");
+    EXPECT_EQ(run.err,
+              "已计算 2 行。\n各项取自：\n风荷载设计值 ← 第 2 列“w”\n玻璃短边La ← 第 3 列“La”\n"
+              "玻璃长边Lb ← 第 4 列“Lb”\n自重Gk ← 第 5 列“Gk”\n结果已写到标准输出。\n");
 }
 
 // GB18030, as Excel saves CSV on Chinese Windows, and UTF-16 with its mark, as it saves
 // "Unicode text", give what UTF-8 gives.
 TEST(CommandLine, EveryEncodingGivesTheSameResults) {
+    for (const TextEncoding encoding : {TextEncoding::Utf16LE, TextEncoding::Gb18030})
+        if (!CanConvert(encoding))
+            GTEST_SKIP() << "this C library has no converter for " << EncodingName(encoding)
+                         << " (a cross toolchain's, without its gconv modules)";
     const std::string utf8 = RunWith({"--schedule", "-"}, kSchedule).out;
     const std::string gb18030 = "\xC3\xE6\xB0\xE5" + kSchedule.substr(6);  // "面板" in GB18030
     EXPECT_EQ(RunWith({"--schedule", "-"}, gb18030).out, utf8);
@@ -104,13 +162,22 @@ TEST(CommandLine, EveryEncodingGivesTheSameResults) {
 }
 
 TEST(CommandLine, TheExitCodeSaysWhetherEveryRowWasCalculated) {
-    const Ran faults = RunWith({"--schedule", "-"}, "w,La,Lb,Gk\n2.5,,,0.4\n2.5,1500,2400,0.4\n");
+    const Ran faults =
+        RunWith({"--schedule", "-"}, "w,La,Lb,Gk\n2.5,0,0,0.4\n2.5,1500,2400,0.4\n2.5,\"1,5\",2400,0.4\n");
     EXPECT_EQ(faults.status, 1);
-    EXPECT_TRUE(faults.err.starts_with("第 2 行：计算出错：溢出\n已计算 1 行。\n第 2 行计算出错"))
+    EXPECT_TRUE(faults.err.starts_with("第 2 行：计算出错：溢出\n第 4 行：无法读取：“La”列的“1,5”不是数值"))
+        << faults.err;
+    EXPECT_NE(faults.err.find("已计算 1 行。\n第 2 行计算出错，见该行结果。\n第 4 行无法读取"),
+              std::string::npos)
         << faults.err;
     const Ran noColumn = RunWith({"--schedule", "-"}, "w,La,Lb\n2.5,1500,2400\n");
     EXPECT_EQ(noColumn.status, 1);
-    EXPECT_EQ(noColumn.err, "第 1 行是表头，但表头中没有“自重Gk”列。\n没有计算任何一行。\n");
+    EXPECT_EQ(noColumn.err, "第 1 行是表头，但表头中没有“自重Gk”列。\n没有计算任何一行，也没有写出结果。\n");
+    EXPECT_EQ(noColumn.out, "");
+    const Ran noTable = RunWith({"--schedule", "-"}, "A1,2.5,1500,2400,0.4\n");
+    EXPECT_EQ(noTable.status, 1);
+    EXPECT_TRUE(noTable.err.starts_with("“标准输入”中没有找到面板表。\n")) << noTable.err;
+    EXPECT_EQ(noTable.out, "");
     EXPECT_EQ(RunWith({"--schedule", "no such file.csv"}, "").status, 2);
     EXPECT_EQ(RunWith({"--schedule"}, "").status, 2);
 }
@@ -128,6 +195,64 @@ TEST(CommandLine, ResultsToAFileVersionAndHelp) {
 
     EXPECT_EQ(RunWith({"--version"}, "").out, std::string("Vardelin ") + kVersion + "\n");
     EXPECT_NE(RunWith({"--help"}, "").out.find("--schedule FILE"), std::string::npos);
+    const Ran mistyped = RunWith({"--schedule", "-", "--ouput", results}, kSchedule);
+    EXPECT_EQ(mistyped.status, 2);
+    EXPECT_EQ(mistyped.out, "");
+    EXPECT_TRUE(mistyped.err.starts_with("vardelin: 不认识的选项“--ouput”\n用法：")) << mistyped.err;
+}
+
+std::string FileContents(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return "(none)";
+    std::string text = Contents(file);
+    std::fclose(file);
+    return text;
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
+
+// The schedule itself as --output, by its name or as standard input, is refused before anything
+// is written: the schedule stays whole.
+TEST(CommandLine, ResultsAreNeverWrittenOverTheSchedule) {
+    const std::string schedule = "command_line_test_schedule.csv";
+    WriteFile(schedule, kSchedule);
+    const Ran byName = RunWith({"--schedule", schedule, "--output", schedule}, "");
+    EXPECT_EQ(byName.status, 2);
+    EXPECT_NE(byName.err.find("就是面板表本身"), std::string::npos) << byName.err;
+    EXPECT_EQ(FileContents(schedule), kSchedule);
+
+    std::FILE* in = std::fopen(schedule.c_str(), "rb");
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(RunCommandLine(ReadCommandLine({"--schedule", "-", "--output", schedule}, false), false, in,
+                             stdout, err, Open),
+              2);
+    std::fclose(in);
+    std::fclose(err);
+    EXPECT_EQ(FileContents(schedule), kSchedule);
+    std::remove(schedule.c_str());
+}
+
+// A schedule that cannot be calculated leaves the results of an earlier one as they were; a full
+// disk is said, and exits 2.
+TEST(CommandLine, EarlierResultsStayUnlessNewOnesAreWrittenWhole) {
+    const std::string results = "command_line_test_earlier.csv";
+    WriteFile(results, "earlier results");
+    EXPECT_EQ(RunWith({"--schedule", "-", "--output", results}, "w,La,Lb\n2.5,1500,2400\n").status, 1);
+    EXPECT_EQ(FileContents(results), "earlier results");
+    EXPECT_EQ(RunWith({"--schedule", "-", "--output", results}, "一段文字\n").status, 1);
+    EXPECT_EQ(FileContents(results), "earlier results");
+    std::remove(results.c_str());
+    EXPECT_EQ(RunWith({"--schedule", "-", "--output", results}, "w,La,Lb\n2.5,1500,2400\n").status, 1);
+    EXPECT_EQ(FileContents(results), "(none)");
+#ifndef _WIN32
+    const Ran full = RunWith({"--schedule", "-", "--output", "/dev/full"}, kSchedule);
+    EXPECT_EQ(full.status, 2);
+    EXPECT_NE(full.err.find("无法写出结果到“/dev/full”"), std::string::npos) << full.err;
+#endif
 }
 
 }  // namespace

@@ -124,7 +124,9 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
 
 std::string Title() { return std::string("Vardelin ") + kVersion + " 结构胶计算书（JGJ 102-2003）"; }
 
-std::string Escaped(std::string_view text) {
+}  // namespace
+
+std::string HtmlEscaped(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
         switch (c) {
@@ -136,8 +138,6 @@ std::string Escaped(std::string_view text) {
     }
     return escaped;
 }
-
-}  // namespace
 
 CalculationRecord RecordOf(const SealantSheet& sheet, const SealantWorking& working) {
     return {Title(), Sections(sheet, working)};
@@ -158,16 +158,16 @@ std::string RecordText(const CalculationRecord& record) {
 }
 
 std::string RecordHtml(const CalculationRecord& record) {
-    std::string html = "<html><head><meta charset=\"utf-8\"><title>" + Escaped(record.title) +
-                       "</title></head><body>\n<h1>" + Escaped(record.title) + "</h1>\n";
+    std::string html = "<html><head><meta charset=\"utf-8\"><title>" + HtmlEscaped(record.title) +
+                       "</title></head><body>\n<h1>" + HtmlEscaped(record.title) + "</h1>\n";
     const auto row = [&html](const std::vector<std::string>& cells, const char* cell) {
         html += "<tr>";
         for (const std::string& text : cells)
-            html += std::string("<") + cell + ">" + Escaped(text) + "</" + cell + ">";
+            html += std::string("<") + cell + ">" + HtmlEscaped(text) + "</" + cell + ">";
         html += "</tr>\n";
     };
     for (const RecordTable& table : record.tables) {
-        html += "<h2>" + Escaped(table.heading) +
+        html += "<h2>" + HtmlEscaped(table.heading) +
                 "</h2>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
         if (!table.columns.empty()) row(table.columns, "th");
         for (const auto& cells : table.rows) row(cells, "td");

@@ -6,6 +6,7 @@
 // written as plain text or as simple HTML that word processors keep as it is when it is pasted.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SealantSheet;
@@ -31,3 +32,6 @@ CalculationRecord RecordOf(const SealantSheet& sheet, const SealantWorking& work
 std::string RecordText(const CalculationRecord& record);
 // A whole HTML document, a table a section; every text is escaped.
 std::string RecordHtml(const CalculationRecord& record);
+
+// A text as HTML shows it: "&", "<" and ">" escaped.
+std::string HtmlEscaped(std::string_view text);

@@ -79,15 +79,18 @@ const ExpectedSchedule kSchedule = {
     "A2\t2.5\t1500\t4000\t0.4\tLb\t1/300\t转角区\r\n"
     "A3\t2.5\t1,500\t2400\t0.4\tLa\t1/550、1/800\t\r\n"
     "\t\t\t\t\t\t\t\r\n"
-    "A4\t2.5\t\t\t0.4\t\t\t\r\n"
+    "A4\t2.5\t0\t0\t0.4\t\t\t\r\n"
     "A5\t3.0\t1500\t2400\t0.4\t\t\t\r\n"
     "A6\t2.5\t1500\t2400\t0.4\tLb\t1/900\t\r\n",
     true, {false, false, false, false, true},
     {{{2, "2.5", "1500", "2400", false, {false, true, false, false, false}},
       {3, "2.5", "1500", "4000", false, {false, false, false, false, true}},
-      {4, "2.5", "1,500", "2400", true, {true, true, false, false, false}},
+      {4, "2.5", "1500", "2400", true, {true, true, false, false, false}},
       {7, "3.0", "1500", "2400", true, {false, false, false, false, true}}}},
-    "已计算 4 行。\n第 3 行的结构胶厚度大于 12 mm。\n第 6 行计算出错，见该行结果。\n第 8 行无法读取，见该行“注意”。"};
+    "已计算 4 行。\n第 3 行的结构胶厚度大于 12 mm。\n第 6 行计算出错，见该行结果。\n第 8 行无法读取，见该行“注意”。\n"
+    "各项取自：\n风荷载设计值 ← 第 2 列“风荷载设计值”\n玻璃短边La ← 第 3 列“玻璃短边La”\n"
+    "玻璃长边Lb ← 第 4 列“玻璃长边Lb”\n自重Gk ← 第 5 列“自重Gk”\n面板高度 ← 第 6 列“面板高度”\n"
+    "结构类型 ← 第 7 列“结构类型”"};
 // clang-format on
 
 }  // namespace

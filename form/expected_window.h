@@ -35,8 +35,9 @@ std::span<const ExpectedCalculation> ExpectedCalculations();
 SealantSheet SheetOf(const ExpectedCalculation& calculation);
 
 // A panel schedule as an engineer copies it from a spreadsheet, tab-separated, with a header in
-// Chinese: a panel mark, a row that warns, a side written "1,500", a blank row, a row that faults,
-// a row that takes the window's choices, a structure type that does not exist, and notes.
+// Chinese: a panel mark, a row that warns, a side written "1,500", a blank row, a row that faults
+// (both sides 0), a row that takes the window's choices, a structure type that does not exist, and
+// notes.
 struct ExpectedScheduleRow {
     int row;  // as the spreadsheet counts rows, the header being row 1
     const char* w;

@@ -15,8 +15,9 @@ bool HasFullWidthCharacters(std::string_view text) {
     return false;
 }
 
-// The text as quoted in a hint: at most 12 characters, cut at a character boundary.
-std::string Quoted(std::string_view text) {
+}  // namespace
+
+std::string QuotedText(std::string_view text) {
     constexpr std::size_t kShown = 12;
     std::size_t characters = 0, end = 0;
     for (; end < text.size(); ++end) {
@@ -28,8 +29,6 @@ std::string Quoted(std::string_view text) {
     return quoted + "”";
 }
 
-}  // namespace
-
 std::string InputHint(std::string_view text) {
     const std::string kept = WithoutBlanks(text);
     if (kept.empty()) return "空白，将按 0 计算";
@@ -39,13 +38,13 @@ std::string InputHint(std::string_view text) {
         return "";
     } catch (const ArithmeticFault& fault) {
         if (fault.kind() == ArithmeticFault::Kind::Overflow)
-            return Quoted(text) + "超出数值范围，计算时将报错";
+            return QuotedText(text) + "超出数值范围，计算时将报错";
     }
     try {
-        std::string hint = Quoted(text) + "将按 " + GeneralText(LeadingNumber(text)) + " 计算";
+        std::string hint = QuotedText(text) + "将按 " + GeneralText(LeadingNumber(text)) + " 计算";
         if (HasFullWidthCharacters(text)) hint += "，请使用半角数字";
         return hint;
     } catch (const ArithmeticFault&) {
-        return Quoted(text) + "超出数值范围，计算时将报错";
+        return QuotedText(text) + "超出数值范围，计算时将报错";
     }
 }

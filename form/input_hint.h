@@ -11,3 +11,7 @@
 // The hint for an input's text, or "" when the text, less the blanks the reading removes, is a
 // plain number: "“1,500”将按 1 计算", "空白，将按 0 计算".
 std::string InputHint(std::string_view text);
+
+// A text as a hint or a message quotes it: in “ ”, at most 12 characters, cut at a character
+// boundary and marked "…" where it is longer.
+std::string QuotedText(std::string_view text);

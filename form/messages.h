@@ -4,6 +4,7 @@
 // caption of their one button.
 
 #include <string>
+#include <vector>
 
 #include "calc/number_text.h"
 
@@ -16,6 +17,14 @@ struct Message {
 
 // The caption of a message's one button, whatever the system's language.
 constexpr char kOkCaption[] = "确定";
+
+// A modal question and its buttons, two or three: the window returns the index of the one pressed,
+// the last one when the question is closed without an answer.
+struct Question {
+    std::string title;
+    std::string text;
+    std::vector<std::string> buttons;
+};
 
 // Shown when the governing thickness exceeds its upper bound.
 Message ThicknessWarning();

@@ -1,14 +1,20 @@
-// libFuzzer target: arbitrary bytes as a panel schedule, pasted or read from a file. The schedule
-// may only say what it cannot read; every row comes back with its results, and the results written
-// as CSV read back as the same table.
+// libFuzzer target: arbitrary bytes as a panel schedule, pasted, read from a file or streamed by the
+// command line in pieces of any size and with any line ends. The schedule may only say what it
+// cannot read; a table refused gives nothing back; every row comes back with room for its results;
+// the results written as CSV read back as the same table; and the stream gives what the whole text
+// gives.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "schedule/delimited_text.h"
 #include "schedule/schedule.h"
+#include "schedule/schedule_stream.h"
 #include "schedule/text_encoding.h"
 
 namespace {
@@ -17,21 +23,71 @@ void Require(bool condition) {
     if (!condition) std::abort();
 }
 
+// Input layout: a byte choosing the line ends (as given, CR alone, CR LF), a byte giving the size
+// of the pieces a stream delivers, then the bytes of the schedule.
+std::string WithLineEnds(std::string_view bytes, std::uint8_t choice) {
+    if (choice % 3 == 0) return std::string(bytes);
+    std::string out;
+    for (const char c : bytes) out += c != '\n' ? std::string(1, c) : choice % 3 == 1 ? "\r" : "\r\n";
+    return out;
+}
+
+// The text through the reader and the calculator in pieces of `piece` bytes.
+std::vector<Cells> Streamed(std::string_view text, std::size_t piece) {
+    DelimitedReader reader(DetectSeparator(text.substr(0, 1 << 16)));
+    ScheduleCalculator calculator({});
+    std::vector<TableRow> rows;
+    std::vector<Cells> results;
+    for (std::size_t at = 0; at < text.size(); at += piece) {
+        reader.Feed(text.substr(at, piece), rows);
+        for (TableRow& row : rows) calculator.Add(std::move(row), results);
+        rows.clear();
+    }
+    reader.Finish(rows);
+    for (TableRow& row : rows) calculator.Add(std::move(row), results);
+    calculator.Finish(results);
+    return results;
+}
+
+// The bytes through the command line's own stream, its results as they would be written.
+std::string CommandLineResults(const std::string& bytes) {
+    std::FILE* in = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+    std::FILE* out = std::tmpfile();
+    std::FILE* messages = std::fopen("/dev/null", "w");
+    {
+        ResultsFile results(out);
+        RunSchedule(in ? in : std::tmpfile(), results, messages, {}, "fuzz", "fuzz");
+        results.Commit();
+    }
+    std::string written;
+    std::rewind(out);
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+        written.append(buffer, read);
+    for (std::FILE* file : {in, out, messages})
+        if (file) std::fclose(file);
+    return written;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::string text = FileText(bytes);
-    const ScheduleOutcome outcome = CalculateSchedule(text, {});
-    if (!outcome.table) return 0;
-    if (!outcome.summary.error.empty()) {
-        Require(outcome.results.empty());
-        return 0;
-    }
-    const std::size_t records = ReadDelimited(text, DetectSeparator(text)).size();
-    Require(outcome.results.size() >= records);  // every row comes back, the envelope after them
-    for (const Record& row : outcome.results) Require(row.size() >= outcome.results.front().size());
+    if (size < 2) return 0;
+    const std::string bytes =
+        WithLineEnds(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2), data[0]);
+    const std::size_t piece = data[1] % 64 + 1;
+    std::string text = FileText(bytes);
+    const std::string_view utf8 = std::string_view(text).starts_with(kUtf8ByteOrderMark)
+                                      ? std::string_view(text).substr(3)
+                                      : std::string_view(text);
+    const ScheduleOutcome outcome = CalculateSchedule(utf8, {});
+    if (!outcome.summary.tableFound || !outcome.summary.error.empty()) Require(outcome.results.empty());
+    for (const Cells& row : outcome.results) Require(row.size() >= outcome.resultsColumn + 11);
     const std::string csv = ScheduleCsv(outcome.results);
     Require(ReadDelimited(std::string_view(csv).substr(3), ',') == outcome.results);
+    Require(Streamed(utf8, piece) == outcome.results);
+    // Text the converters pass as it is streams to the very same bytes.
+    if (DetectEncoding(std::string_view(bytes).substr(0, 1 << 16)) == TextEncoding::Utf8)
+        Require(CommandLineResults(bytes) == (outcome.results.empty() ? std::string() : csv));
     return 0;
 }

@@ -2,30 +2,74 @@
 
 #include <algorithm>
 
-char DetectSeparator(std::string_view text) {
+namespace {
+
+// What a stored cell costs beyond its characters, so that a row of countless empty cells is bounded
+// too.
+constexpr std::size_t kCellOverhead = 32;
+
+}  // namespace
+
+char DetectSeparator(std::string_view head) {
     bool quoted = false;
-    for (const char c : text) {
+    for (const char c : head) {
         if (c == '"') quoted = !quoted;
         if (quoted) continue;
         if (c == '\t') return '\t';
-        if (c == '\n' || c == '\r') break;
+        if (c == ',') return ',';
     }
     return ',';
 }
 
-void DelimitedReader::EndField() {
-    record_.push_back(std::move(field_));
-    field_.clear();
+void DelimitedReader::Flaw(RowFlaw flaw) {
+    if (row_.flaw != RowFlaw::None) return;
+    row_.flaw = flaw;
+    row_.flawColumn = row_.cells.size();
 }
 
-void DelimitedReader::EndRecord(std::vector<Record>& records) {
+void DelimitedReader::Append(std::string_view text) {
+    if (fieldTooLong_) return;
+    if (field_.size() + text.size() > kMaxCellBytes) {
+        fieldTooLong_ = true;
+        field_.clear();
+        field_.shrink_to_fit();
+        return;
+    }
+    field_.append(text);
+}
+
+void DelimitedReader::EndField() {
+    if (fieldTooLong_) Flaw(RowFlaw::CellTooLong);
+    rowBytes_ += field_.size() + kCellOverhead;
+    if (rowBytes_ > kMaxRowBytes) Flaw(RowFlaw::RowTooLong);
+    if (row_.flaw != RowFlaw::RowTooLong) row_.cells.push_back(std::move(field_));
+    field_.clear();
+    fieldTooLong_ = false;
+}
+
+void DelimitedReader::EndRow(std::vector<TableRow>& rows) {
     EndField();
-    records.push_back(std::move(record_));
-    record_.clear();
+    row_.separator = separator_;
+    rows.push_back(std::move(row_));
+    row_ = TableRow{};
+    rowBytes_ = 0;
     started_ = false;
 }
 
-void DelimitedReader::Feed(std::string_view text, std::vector<Record>& records) {
+// A line break inside quotes is LF, CR LF or CR alone, as the lines around it are.
+void DelimitedReader::CountLineBreaks(std::string_view quoted) {
+    for (std::size_t at = quoted.find_first_of("\r\n"); at != std::string_view::npos;
+         at = quoted.find_first_of("\r\n", at + 1)) {
+        const bool crLf = quoted[at] == '\n' && (at > 0 ? quoted[at - 1] == '\r' : quotedAfterCr_);
+        if (!crLf) ++row_.lines;
+    }
+    if (!quoted.empty()) {
+        quotedAfterCr_ = quoted.back() == '\r';
+        quotedAfterBreak_ = quoted.back() == '\r' || quoted.back() == '\n';
+    }
+}
+
+void DelimitedReader::Feed(std::string_view text, std::vector<TableRow>& rows) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (state_ == State::AfterCarriageReturn) {
@@ -35,14 +79,17 @@ void DelimitedReader::Feed(std::string_view text, std::vector<Record>& records) 
         if (state_ == State::Quoted) {  // everything up to the next quote at once
             const std::size_t quote = text.find('"', i);
             const std::size_t end = quote == std::string_view::npos ? text.size() : quote;
-            field_.append(text.substr(i, end - i));
+            const std::string_view quoted = text.substr(i, end - i);
+            CountLineBreaks(quoted);
+            Append(quoted);
             i = end;
             if (quote != std::string_view::npos) state_ = State::QuoteInQuoted;
             continue;
         }
         if (state_ == State::QuoteInQuoted) {
             if (c == '"') {  // a doubled quote stands for one
-                field_ += c;
+                Append("\"");
+                quotedAfterCr_ = quotedAfterBreak_ = false;
                 state_ = State::Quoted;
                 continue;
             }
@@ -53,42 +100,57 @@ void DelimitedReader::Feed(std::string_view text, std::vector<Record>& records) 
             EndField();
             state_ = State::FieldStart;
         } else if (c == '\n' || c == '\r') {
-            EndRecord(records);
+            EndRow(rows);
             state_ = c == '\r' ? State::AfterCarriageReturn : State::FieldStart;
         } else if (c == '"' && state_ == State::FieldStart) {
             state_ = State::Quoted;
+            quotedAfterCr_ = quotedAfterBreak_ = false;
         } else {  // a run of plain characters, a quote among them kept as it stands
             std::size_t end = i + 1;
             while (end < text.size() && text[end] != separator_ && text[end] != '\n' && text[end] != '\r')
                 ++end;
-            field_.append(text.substr(i, end - i));
+            Append(text.substr(i, end - i));
             i = end - 1;
             state_ = State::Unquoted;
         }
     }
 }
 
-void DelimitedReader::Finish(std::vector<Record>& records) {
-    if (started_ || !field_.empty()) EndRecord(records);
+void DelimitedReader::Finish(std::vector<TableRow>& rows) {
+    if (state_ == State::Quoted) {
+        // The cell that swallowed the rest of the text is the flaw, whatever else befell the row.
+        row_.flaw = RowFlaw::None;
+        Flaw(RowFlaw::UnclosedQuote);
+        if (quotedAfterBreak_) --row_.lines;  // the text's own last line break ends no line of the cell
+        fieldTooLong_ = false;
+        field_.clear();
+    }
+    if (started_ || !field_.empty() || row_.flaw != RowFlaw::None) EndRow(rows);
     state_ = State::FieldStart;
 }
 
-std::vector<Record> ReadDelimited(std::string_view text, char separator) {
-    std::vector<Record> records;
+std::vector<TableRow> ReadTable(std::string_view text, char separator) {
+    std::vector<TableRow> rows;
     DelimitedReader reader(separator);
-    reader.Feed(text, records);
-    reader.Finish(records);
-    return records;
+    reader.Feed(text, rows);
+    reader.Finish(rows);
+    return rows;
 }
 
-std::string DelimitedLine(const Record& record, char separator, std::string_view lineBreak) {
+std::vector<Cells> ReadDelimited(std::string_view text, char separator) {
+    std::vector<Cells> cells;
+    for (TableRow& row : ReadTable(text, separator)) cells.push_back(std::move(row.cells));
+    return cells;
+}
+
+std::string DelimitedLine(const Cells& cells, char separator, std::string_view lineBreak) {
     std::string line;
-    std::size_t size = lineBreak.size() + record.size();
-    for (const std::string& field : record) size += field.size() + 2;
+    std::size_t size = lineBreak.size() + cells.size();
+    for (const std::string& field : cells) size += field.size() + 2;
     line.reserve(size);
-    for (std::size_t i = 0; i < record.size(); ++i) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) line += separator;
-        const std::string& field = record[i];
+        const std::string& field = cells[i];
         const bool plain = std::none_of(field.begin(), field.end(), [separator](char c) {
             return c == separator || c == '"' || c == '\n' || c == '\r';
         });

@@ -2,42 +2,76 @@
 
 // Tables as text, as spreadsheets read and write them: comma-separated values after RFC 4180, and
 // the tab-separated text that Excel, WPS and LibreOffice put on the clipboard and save as "text".
-// Fields may be quoted ("a, b", "say ""x""", a line break inside); lines end in CR LF or LF.
+// Fields may be quoted ("a, b", "say ""x""", a line break inside); lines end in CR LF, LF or CR
+// alone. Reading takes bounded memory whatever the text: a cell or a row beyond its bound is
+// dropped and said to be so, never kept whole.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-using Record = std::vector<std::string>;
+// The cells of one row of a table.
+using Cells = std::vector<std::string>;
 
-// The separator of a table: a tab when its first line has one outside quotes, else a comma.
-char DetectSeparator(std::string_view text);
+// Bounds no real schedule reaches: a cell of 64 KiB, a row of 1 MiB.
+constexpr std::size_t kMaxCellBytes = 64 * 1024;
+constexpr std::size_t kMaxRowBytes = 1024 * 1024;
 
-// Reads records from UTF-8 text given in pieces of any length, as it arrives from a file or a pipe.
+// What kept a row from being read whole.
+enum class RowFlaw {
+    None,
+    CellTooLong,    // a cell beyond kMaxCellBytes, dropped
+    RowTooLong,     // cells beyond kMaxRowBytes in all, dropped from that one on
+    UnclosedQuote,  // a quote opened and never closed: the rest of the text went into one cell
+};
+
+// A row as the text gives it.
+struct TableRow {
+    Cells cells;
+    int lines = 1;  // the lines of text it took: each line break inside quotes adds one
+    RowFlaw flaw = RowFlaw::None;
+    std::size_t flawColumn = 0;  // the cell where the flaw is, counted from 0
+    char separator = ',';        // of the text it comes from
+};
+
+// The separator of a table: a tab when the first line that holds a tab or a comma outside quotes
+// holds a tab, else a comma. Title lines above a table hold neither.
+char DetectSeparator(std::string_view head);
+
+// Reads rows from UTF-8 text given in pieces of any length, as it arrives from a file or a pipe.
 class DelimitedReader {
 public:
     explicit DelimitedReader(char separator) : separator_(separator) {}
 
-    // Reads a piece; the records it completes are appended to `records`.
-    void Feed(std::string_view text, std::vector<Record>& records);
-    // After the last piece: the last record, if the text does not end with a line break.
-    void Finish(std::vector<Record>& records);
+    // Reads a piece; the rows it completes are appended to `rows`.
+    void Feed(std::string_view text, std::vector<TableRow>& rows);
+    // After the last piece: the last row, if the text does not end with a line break.
+    void Finish(std::vector<TableRow>& rows);
 
 private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted, AfterCarriageReturn };
+    void Append(std::string_view text);
+    void Flaw(RowFlaw flaw);
     void EndField();
-    void EndRecord(std::vector<Record>& records);
+    void EndRow(std::vector<TableRow>& rows);
+    void CountLineBreaks(std::string_view quoted);
 
     char separator_;
     State state_ = State::FieldStart;
     std::string field_;
-    Record record_;
-    bool started_ = false;  // whether the current record has any character yet
+    bool fieldTooLong_ = false;
+    TableRow row_;
+    std::size_t rowBytes_ = 0;
+    bool started_ = false;           // whether the current row has any character yet
+    bool quotedAfterCr_ = false;     // the quoted text so far ends in a carriage return
+    bool quotedAfterBreak_ = false;  // the quoted text so far ends in a line break
 };
 
-// Every record of a whole text.
-std::vector<Record> ReadDelimited(std::string_view text, char separator);
+// Every row of a whole text, and their cells alone.
+std::vector<TableRow> ReadTable(std::string_view text, char separator);
+std::vector<Cells> ReadDelimited(std::string_view text, char separator);
 
-// One record as a line of text with its line break: a field quoted only when it holds the
-// separator, a quote or a line break.
-std::string DelimitedLine(const Record& record, char separator, std::string_view lineBreak = "\r\n");
+// One row as a line of text with its line break: a field quoted only when it holds the separator,
+// a quote or a line break.
+std::string DelimitedLine(const Cells& cells, char separator, std::string_view lineBreak = "\r\n");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,20 +12,25 @@ struct ReadCase {
     const char* name;
     std::string text;
     char separator;
-    std::vector<Record> records;
+    std::vector<Cells> rows;
 };
+
+// Named in the tests' names by its name alone.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class Reads : public testing::TestWithParam<ReadCase> {};
 
-// Whole, and fed a byte at a time as a pipe may deliver it: the same records.
-TEST_P(Reads, RecordsAsSpreadsheetsWriteThem) {
+// Whole, and fed a byte at a time as a pipe may deliver it: the same rows.
+TEST_P(Reads, RowsAsSpreadsheetsWriteThem) {
     const ReadCase& c = GetParam();
-    EXPECT_EQ(ReadDelimited(c.text, c.separator), c.records);
-    std::vector<Record> pieces;
+    EXPECT_EQ(ReadDelimited(c.text, c.separator), c.rows);
+    std::vector<TableRow> pieces;
     DelimitedReader reader(c.separator);
     for (const char byte : c.text) reader.Feed(std::string_view(&byte, 1), pieces);
     reader.Finish(pieces);
-    EXPECT_EQ(pieces, c.records);
+    std::vector<Cells> cells;
+    for (const TableRow& row : pieces) cells.push_back(row.cells);
+    EXPECT_EQ(cells, c.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,6 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReadCase{"CommasAndLineFeeds", "w,La\n2.5,1500\n", ',', {{"w", "La"}, {"2.5", "1500"}}},
         ReadCase{"CarriageReturnLineFeedsAndNoLastBreak", "a,b\r\nc,d", ',', {{"a", "b"}, {"c", "d"}}},
+        ReadCase{"CarriageReturnsAloneAsClassicMacFilesHaveThem",
+                 "a,b\rc,d\r\re\r",
+                 ',',
+                 {{"a", "b"}, {"c", "d"}, {""}, {"e"}}},
+        ReadCase{"MixedLineEnds", "a\r\nb\nc\rd", ',', {{"a"}, {"b"}, {"c"}, {"d"}}},
         ReadCase{"TabsAsExcelCopies", "面板\tw\r\nA1\t2.5\r\n", '\t', {{"面板", "w"}, {"A1", "2.5"}}},
         ReadCase{"QuotedSeparatorQuoteAndLineBreak",
                  "\"1,500\",\"say \"\"x\"\"\",\"two\nlines\"\n",
@@ -39,23 +50,73 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"1,500", "say \"x\"", "two\nlines"}}},
         ReadCase{"EmptyFieldsAndBlankLines", ",,\n\n1,,2\n", ',', {{"", "", ""}, {""}, {"1", "", "2"}}},
         ReadCase{"AQuoteInsideAnUnquotedField", "a\"b,c\n", ',', {{"a\"b", "c"}}},
-        ReadCase{"AnUnfinishedQuoteKeepsWhatItHolds", "\"open,ended", ',', {{"open,ended"}}},
+        ReadCase{"AnUnclosedQuoteKeepsTheCellsBeforeIt", "a,\"open,ended\nb", ',', {{"a", ""}}},
         ReadCase{"Nothing", "", ',', {}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
-TEST(DelimitedText, TheSeparatorIsATabWhenTheFirstLineHasOneOutsideQuotes) {
+// The first line with a tab or a comma outside quotes decides; a title line above holds neither.
+TEST(DelimitedText, TheSeparatorIsATabWhenTheFirstLineWithEitherHasATab) {
     EXPECT_EQ(DetectSeparator("w\tLa\n"), '\t');
     EXPECT_EQ(DetectSeparator("w,La\n"), ',');
     EXPECT_EQ(DetectSeparator("\"a\tb\",c\n"), ',');
     EXPECT_EQ(DetectSeparator("a,b\nc\td\n"), ',');
+    EXPECT_EQ(DetectSeparator("立面A 面板表\n\nw\tLa\n"), '\t');
+    EXPECT_EQ(DetectSeparator("立面A\rw\tLa\r"), '\t');
 }
+
+struct FlawCase {
+    const char* name;
+    std::string text;
+    std::size_t row;  // the row with the flaw, from 0
+    RowFlaw flaw;
+    std::size_t column;
+    int lines;
+};
+
+// Named in the tests' names by its name alone.
+void PrintTo(const FlawCase& c, std::ostream* os) { *os << c.name; }
+
+class Flaws : public testing::TestWithParam<FlawCase> {};
+
+// What a row could not be read whole for, where, and over how many lines; read in bounded memory
+// however long the text, and the rows around it read as they are.
+TEST_P(Flaws, AreNamedNotAbsorbed) {
+    const FlawCase& c = GetParam();
+    const std::vector<TableRow> rows = ReadTable(c.text, ',');
+    ASSERT_GT(rows.size(), c.row);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].flaw, i == c.row ? c.flaw : RowFlaw::None);
+        for (const std::string& cell : rows[i].cells) EXPECT_LE(cell.size(), kMaxCellBytes);
+    }
+    EXPECT_EQ(rows[c.row].flawColumn, c.column);
+    EXPECT_EQ(rows[c.row].lines, c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Flaws,
+    testing::Values(FlawCase{"AQuoteNeverClosed", "w,La\n2.5,1500,\"角部\n2.5,1500\n2.5,1500\n", 1,
+                             RowFlaw::UnclosedQuote, 2, 3},
+                    FlawCase{"AQuoteNeverClosedWithCarriageReturns", "w,La\r2.5,\"角部\r2.5\r", 1,
+                             RowFlaw::UnclosedQuote, 1, 2},
+                    FlawCase{"AQuoteThatSwallowsACellBeyondBounds",
+                             "w,\"" + std::string(100000, 'x') + "\n2.5\n", 0, RowFlaw::UnclosedQuote, 1, 2},
+                    FlawCase{"ACellBeyondBounds",
+                             "w,La\n2.5," + std::string(kMaxCellBytes + 1, 'x') + ",a\nb\n", 1,
+                             RowFlaw::CellTooLong, 1, 1},
+                    FlawCase{"AQuotedCellBeyondBounds",
+                             "\"" + std::string(kMaxCellBytes + 1, 'x') + "\"\nb\n", 0, RowFlaw::CellTooLong,
+                             0, 1},
+                    FlawCase{"ARowOfCountlessCells", "w\n" + std::string(200000, ',') + "\nb\n", 1,
+                             RowFlaw::RowTooLong, kMaxRowBytes / 32, 1}),
+    [](const testing::TestParamInfo<FlawCase>& info) { return info.param.name; });
 
 TEST(DelimitedText, WritesAFieldQuotedOnlyWhereItMustBe) {
     EXPECT_EQ(DelimitedLine({"A1", "1,500", "say \"x\"", "two\nlines", ""}, ','),
               "A1,\"1,500\",\"say \"\"x\"\"\",\"two\nlines\",\r\n");
     EXPECT_EQ(DelimitedLine({"1,500", "a\tb"}, '\t', "\n"), "1,500\t\"a\tb\"\n");
-    const Record awkward = {"\"", ",", "\r\n", " 14.616"};
-    EXPECT_EQ(ReadDelimited(DelimitedLine(awkward, ','), ','), std::vector<Record>{awkward});
+    const Cells awkward = {"\"", ",", "\r\n", " 14.616"};
+    EXPECT_EQ(ReadDelimited(DelimitedLine(awkward, ','), ','), std::vector<Cells>{awkward});
 }
 
 }  // namespace

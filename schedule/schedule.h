@@ -1,9 +1,11 @@
 #pragma once
 
-// A façade's panel schedule calculated row by row, as it is read: each row through the window's own
-// calculation, its results beside it as the window shows them, and below the rows the envelope,
-// the largest of each result and the row it comes from. Memory does not grow with the rows unless
-// the schedule's record is asked for.
+// A façade's panel schedule calculated row by row, as it is read: the table found as a person finds
+// it (below titles and notes, under a header of one or two rows and perhaps a row of units), each
+// panel through the window's own calculation with its results beside it as the window shows them,
+// every other row back as it was, and below the rows the envelope, the largest of each result and
+// the row it comes from. Memory does not grow with the rows unless the schedule's record is asked
+// for.
 
 #include <array>
 #include <optional>
@@ -15,23 +17,20 @@
 #include "form/calculation_record.h"
 #include "form/messages.h"
 #include "schedule_columns.h"
+#include "schedule_row.h"
 
-// What a row takes from the window when the schedule has no column for it, or a blank cell there.
-struct ScheduleDefaults {
-    bool Option1 = false;
-    bool Option2 = true;
-    std::array<int, 5> Check1 = {0, 1, 0, 0, 0};
-};
-
-// The window's current choice of panel height and structure types.
-ScheduleDefaults DefaultsOf(const SealantSheet& window);
-
-// Rows by their number in the table as the spreadsheet counts them, the header being row 1.
+// Rows by their number in the table as the spreadsheet counts them, the first being row 1.
 struct ScheduleSummary {
-    int calculated = 0;  // rows whose every result was reached, those that warn among them
+    bool tableFound = false;  // a header, or rows of numbers without one
+    int calculated = 0;       // rows whose every result was reached, those that warn among them
     std::vector<int> warned, faulted, unreadable;
-    std::string error;  // why the table as a whole cannot be calculated, or ""
-    bool AllCalculated() const { return error.empty() && faulted.empty() && unreadable.empty(); }
+    std::vector<int> passedOver;           // rows among the panels without a number: totals, notes
+    std::vector<std::string> columnsRead;  // each input and the column it was taken from
+    std::vector<std::string> setAside;     // header words that could have named an input, and why not
+    std::string error;                     // why the table cannot be calculated, or ""
+    bool AllCalculated() const {
+        return tableFound && error.empty() && faulted.empty() && unreadable.empty();
+    }
 };
 
 class ScheduleCalculator {
@@ -39,19 +38,25 @@ public:
     // `keepRecord` keeps every row's summary for the schedule's record.
     explicit ScheduleCalculator(const ScheduleDefaults& defaults, bool keepRecord = false);
 
-    // The table's next record; the records of the results it gives are appended to `out`: with the
-    // first record, the results' header. After an error in the header nothing more is given.
-    void Add(const Record& record, std::vector<Record>& out);
-    // After the last record: a blank row and the envelope, when any row was calculated.
-    void Finish(std::vector<Record>& out);
+    // The table's next row; the rows of the results it gives are appended to `out`. Rows above the
+    // header are held until it is found; nothing is given unless a table is.
+    void Add(TableRow row, std::vector<Cells>& out);
+    // After the last row: a blank row and the envelope, when any row was calculated.
+    void Finish(std::vector<Cells>& out);
 
     const ScheduleSummary& Summary() const { return summary_; }
+    // The rows not calculated since the last call, each in its own words ("第 3 行：计算出错：溢出"),
+    // for a stream to name as it goes.
+    std::vector<std::string> TakeRowReports();
+    // The column of the results in every row given, once the table is found.
+    std::size_t ResultsColumn() const { return width_; }
 
     // The schedule's record: a summary of every row with its governing results, then the full
     // record of each row that governs a width or the thickness. Only with `keepRecord`.
     CalculationRecord RecordOfSchedule() const;
 
 private:
+    enum class Stage { Searching, UnderHeader, Rows, Stopped };
     // The largest value of a result so far, and the row it comes from.
     struct Largest {
         bool set = false;
@@ -66,27 +71,41 @@ private:
         SealantWorking working;
     };
 
-    void AddRow(const Record& record, std::vector<Record>& out);
-    void KeepForRecord(const Record& record, const Record& result);
-    std::string ColumnName(ScheduleField field) const;
+    void Searching(TableRow row, std::vector<Cells>& out);
+    // The row under a header, none at the end of the text: a second row of the header, its units,
+    // or the first row of the table.
+    void UnderHeader(std::optional<TableRow> row, std::vector<Cells>& out);
+    void AnotherHeader(const HeaderReading& reading, bool units, const std::string& unitError,
+                       std::optional<TableRow> row, std::vector<Cells>& out);
+    void Start(std::vector<Cells>& out);
+    void Stop(const std::string& error);
+    void AddRow(TableRow row, int number, std::vector<Cells>& out);
+    Cells AsItWas(Cells cells) const;
+    void KeepForRecord(int number, const Cells& result);
 
     ScheduleDefaults defaults_;
     bool keepRecord_;
+    Stage stage_ = Stage::Searching;
     ScheduleColumns columns_;
-    Record header_;
+    std::string columnsError_;               // why the rows under a later header cannot be read, or ""
     std::size_t width_ = 0;                  // the cells of the table's own columns in every result row
     std::vector<std::size_t> otherColumns_;  // those the calculation does not read: a mark, a zone
     int row_ = 0;
+    std::vector<TableRow> held_;  // rows above the header, until it is found
+    std::size_t heldBytes_ = 0;
+    std::vector<TableRow> header_;  // the rows of a header, until the row under it shows its end
+    int headerAt_ = 0;
     ScheduleSummary summary_;
+    std::vector<std::string> reports_;
     std::array<Largest, 9> largest_{};
     std::array<GoverningRow, 3> governing_{};  // the width, the bonding width, the thickness
-    std::vector<Record> summaryRows_;
+    std::vector<Cells> summaryRows_;
 };
 
-// Every record of a table given as a whole: its results and the envelope.
+// Every row of a table given as a whole: its results and the envelope.
 struct ScheduleOutcome {
-    bool table = false;  // whether the text held a table at all
-    std::vector<Record> results;
+    std::vector<Cells> results;
+    std::size_t resultsColumn = 0;  // where the results start in each row
     ScheduleSummary summary;
     CalculationRecord record;
 };
@@ -96,7 +115,7 @@ ScheduleOutcome CalculateSchedule(std::string_view utf8, const ScheduleDefaults&
 class ScheduleJob {
 public:
     ScheduleJob(std::string_view utf8, const ScheduleDefaults& defaults);
-    std::size_t Rows() const { return records_.size(); }
+    std::size_t Rows() const { return rows_.size(); }
     std::size_t Done() const { return done_; }
     // Calculates up to `rows` more rows; false when every row is done.
     bool Step(std::size_t rows);
@@ -104,27 +123,29 @@ public:
     ScheduleOutcome Finish();
 
 private:
-    std::vector<Record> records_;
+    std::vector<TableRow> rows_;
     std::size_t done_ = 0;
     ScheduleCalculator calculator_;
     ScheduleOutcome outcome_;
 };
 
-// The results as the clipboard carries them: tab-separated text, and an HTML table that keeps every
-// cell as it stands (a drift limit is not taken for a date).
-std::string ScheduleText(const std::vector<Record>& results);
-std::string ScheduleHtml(const std::vector<Record>& results);
+// The results as the clipboard carries them: tab-separated text, and an HTML table in which each
+// result that is a number is a number, shown with the window's digits, and every other cell text as
+// it stands (a drift limit is not taken for a date). `resultsColumn` is where the results start.
+std::string ScheduleText(const std::vector<Cells>& results);
+std::string ScheduleHtml(const std::vector<Cells>& results, std::optional<std::size_t> resultsColumn);
 // The results as a file: UTF-8 comma-separated values with a byte-order mark.
-std::string ScheduleCsv(const std::vector<Record>& results);
+std::string ScheduleCsv(const std::vector<Cells>& results);
 
 // A template for the clipboard: the header of every column the schedule reads and the window's
 // current inputs as its first row.
-std::vector<Record> ScheduleTemplate(const SealantSheet& window);
+std::vector<Cells> ScheduleTemplate(const SealantSheet& window);
 
 // What the window says after a schedule: how many rows were calculated, which rows warn, fault or
-// could not be read, and where the results went.
+// could not be read, which column each input was taken from, and where the results went.
 Message ScheduleMessage(const ScheduleSummary& summary, const std::string& whereTheResultsWent);
-// What it says when the clipboard, or a file, holds no table, and how to make one.
-Message NoScheduleMessage(bool fromFile, const std::string& file = "");
+// What it says when the clipboard, or a file, holds no table: why, where known, which columns a
+// schedule needs and how to make one.
+Message NoScheduleMessage(bool fromFile, const std::string& file = "", const std::string& why = "");
 // What the page says when the browser does not let it read the clipboard: paste it instead.
 Message PasteScheduleMessage();

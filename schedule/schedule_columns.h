@@ -1,54 +1,60 @@
 #pragma once
 
-// How a schedule's columns and cells are read: which column holds which input of the window, found
-// by its header in Chinese or English, in any order; which side a cell names as the panel height;
-// and which structure types a cell ticks.
+// Which column of a schedule holds which input of the window: found by a header in Chinese or
+// English, in any order, of one row or of two (a group caption over the names, as merged cells
+// export), its units checked; or, in a table without a header, by position.
 
 #include <array>
-#include <optional>
+#include <cstddef>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "delimited_text.h"
+#include "schedule_cells.h"
 
 // The inputs of the window a schedule gives row by row: the four text boxes in their order, then
 // the panel height and the structure types.
 enum class ScheduleField { WindLoad, ShortSide, LongSide, SelfWeight, PanelHeight, StructureTypes };
 constexpr std::size_t kScheduleFields = 6;
+constexpr std::size_t kInputFields = 4;  // the text boxes, which a row must give
 constexpr int kNoColumn = -1;
-
-struct ScheduleColumns {
-    bool header = false;                    // whether the first row names the columns
-    std::array<int, kScheduleFields> of{};  // the column of each field, or kNoColumn
-    std::string error;                      // a header that lacks a column the calculation needs
-};
-
-// The columns of a table from its first row. A row that names a field and holds no number is the
-// header; otherwise the columns are the window's four inputs in its order, and the first row data.
-ScheduleColumns FindColumns(const Record& firstRow);
 
 // The header a field has in a template and in the results: the caption beside it in the window.
 std::string FieldCaption(ScheduleField field);
+// The unit of one of the four inputs.
+Unit FieldUnit(ScheduleField field);
 
-// Whether a panel-height cell names La ("La", "短边", "面板高度为La") or Lb; none for a blank cell;
-// an error text for anything else.
-struct PanelHeightCell {
-    std::optional<bool> isLa;
+struct ScheduleColumns {
+    bool header = false;                    // named by a header, else taken by position
+    std::array<int, kScheduleFields> of{};  // the column of each field, or kNoColumn
+    Cells names;                            // each column's name as the header gives it
+    std::vector<std::string> setAside;      // header words that could have named an input, and why not
+};
+
+// How many fields a row names, as a header would: 0 when a cell is a number.
+std::size_t FieldsNamed(const Cells& row);
+
+// The columns a header of one row gives, or of two, `second` under `first`. Where two columns name
+// a field, the more specific name takes it ("风荷载设计值" before "W"); an error where both are
+// as specific, where an input has no column, or where a header gives an input another unit.
+struct HeaderReading {
+    ScheduleColumns columns;
     std::string error;
 };
-PanelHeightCell ReadPanelHeight(std::string_view cell);
+HeaderReading ReadHeader(const Cells& first, const Cells* second = nullptr);
 
-// The tick states a structure-type cell gives: types written as their drift limits ("1/800") or
-// their captions, several separated by "、", ",", ";" or blanks, a whole caption recognised before
-// the cell is split. A drift limit two types share ticks the first of them, with a hint that says
-// so. None for a blank cell; an error text naming what is not a structure type.
-struct StructureTypesCell {
-    std::optional<std::array<int, 5>> Check1;
-    std::string hint;
-    std::string error;
-};
-StructureTypesCell ReadStructureTypes(std::string_view cell);
+// Whether a row under the header gives the inputs' units ("kN/m²", "(mm)"); sets `error` where it
+// gives an input another unit than the program's.
+bool IsUnitsRow(const Cells& row, const ScheduleColumns& columns, std::string& error);
 
-// How the window's current ticks are written in a template's cell: a drift limit where it names
-// one type, the caption where two share it.
-std::string StructureTypesText(const std::array<int, 5>& Check1);
+// A table without a header: the window's four inputs in its order.
+ScheduleColumns ColumnsByPosition();
+
+// Whether a row's first four cells are numbers, as the rows of a table without a header must be.
+bool StartsWithFourNumbers(const Cells& row);
+
+// Whether a cell holds a number in either unit.
+bool IsNumberCell(std::string_view cell);
+
+// Each column read, for the message: "风荷载设计值 ← 第 2 列“风荷载设计值(kN/m²)”".
+std::vector<std::string> ColumnsRead(const ScheduleColumns& columns);

@@ -2,139 +2,128 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
 
 struct HeaderCase {
     const char* name;
-    Record firstRow;
-    bool header;
+    Cells first;
+    Cells second;                         // a second header row, or none
     std::array<int, kScheduleFields> of;  // by ScheduleField
     const char* error;
+    std::vector<std::string> setAside;
 };
+
+// Named in the tests' names by its name alone.
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
 
 class Headers : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(Headers, FindEachColumnByItsName) {
-    const ScheduleColumns columns = FindColumns(GetParam().firstRow);
-    EXPECT_EQ(columns.header, GetParam().header);
-    if (std::string(GetParam().error).empty()) {
-        EXPECT_EQ(columns.of, GetParam().of);
+    const HeaderCase& c = GetParam();
+    const HeaderReading reading = ReadHeader(c.first, c.second.empty() ? nullptr : &c.second);
+    EXPECT_EQ(reading.error, c.error);
+    if (std::string(c.error).empty()) {
+        EXPECT_EQ(reading.columns.of, c.of);
+        EXPECT_EQ(reading.columns.setAside, c.setAside);
     }
-    EXPECT_EQ(columns.error, GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FirstRows, Headers,
+    HeaderRows, Headers,
     testing::Values(
         HeaderCase{"TheWindowsCaptions",
                    {"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk"},
-                   true,
+                   {},
                    {0, 1, 2, 3, -1, -1},
-                   ""},
+                   "",
+                   {}},
         HeaderCase{"ChineseInAnyOrderWithUnitsAndMarks",
                    {"面板编号", "结构类型", "自重 (kN/m²)", "长边（mm）", "短边[mm]", "风荷载 KN/m2",
                     "面板高度", "备注"},
-                   true,
+                   {},
                    {5, 4, 3, 2, 6, 1},
-                   ""},
+                   "",
+                   {}},
         HeaderCase{"English",
                    {"Mark", "w", "La", "Lb", "Gk", "Panel height", "Structure types"},
-                   true,
-                   {1, 2, 3, 4, 5, 6},
-                   ""},
-        HeaderCase{"FullWidthLetters", {"ｗ", "ＬＡ", "Ｌｂ", "ＧＫ"}, true, {0, 1, 2, 3, -1, -1}, ""},
-        HeaderCase{
-            "NoHeaderTheWindowsOrder", {"2.5", "1500", "2400", "0.4", "A1"}, false, {0, 1, 2, 3, -1, -1}, ""},
-        HeaderCase{"APanelHeightOfLaIsDataNotAHeader",
-                   {"2.5", "1500", "2400", "0.4", "La"},
-                   false,
-                   {0, 1, 2, 3, -1, -1},
-                   ""},
-        HeaderCase{
-            "AMissingColumn", {"风荷载设计值", "玻璃短边", "玻璃长边"}, true, {}, "表头中没有“自重Gk”列"},
-        HeaderCase{"ATwiceNamedColumn",
-                   {"w", "La", "短边", "Lb", "Gk"},
-                   true,
                    {},
-                   "表头中“玻璃短边La”有两列：第 2 列“La”和第 3 列“短边”"}),
+                   {1, 2, 3, 4, 5, 6},
+                   "",
+                   {}},
+        HeaderCase{"FullWidthLetters", {"ｗ", "ＬＡ", "Ｌｂ", "ＧＫ"}, {}, {0, 1, 2, 3, -1, -1}, "", {}},
+        HeaderCase{"AGroupCaptionOverTheSides",
+                   {"编号", "风荷载设计值", "玻璃尺寸", "", "自重Gk"},
+                   {"", "", "短边La", "长边Lb", ""},
+                   {1, 2, 3, 4, -1, -1},
+                   "",
+                   {}},
+        HeaderCase{"ACaptionInTwoParts",
+                   {"风荷载", "风荷载", "La", "Lb", "Gk"},
+                   {"设计值", "标准值", "", "", ""},
+                   {0, 2, 3, 4, -1, -1},
+                   "",
+                   {}},
+        // A full caption takes the field from a bare letter, which comes back as it was.
+        HeaderCase{"APanelWidthBesideTheWindLoad",
+                   {"编号", "W", "H", "风荷载设计值", "La", "Lb", "Gk"},
+                   {},
+                   {3, 4, 5, 6, -1, -1},
+                   "",
+                   {"第 2 列“W”不作“风荷载设计值”，原样保留"}},
+        HeaderCase{"AShortWordBeforeASymbol",
+                   {"w", "La", "短边", "Lb", "Gk"},
+                   {},
+                   {0, 2, 3, 4, -1, -1},
+                   "",
+                   {"第 2 列“La”不作“玻璃短边La”，原样保留"}},
+        HeaderCase{"TwoAsSpecific",
+                   {"w", "La", "la", "Lb", "Gk"},
+                   {},
+                   {},
+                   "表头中“玻璃短边La”有两列：第 2 列“La”和第 3 列“la”，无法确定用哪一列",
+                   {}},
+        HeaderCase{
+            "AMissingColumn", {"风荷载设计值", "玻璃短边", "玻璃长边"}, {}, {}, "表头中没有“自重Gk”列", {}},
+        HeaderCase{"ASideInCentimetres",
+                   {"w", "La(cm)", "Lb", "Gk"},
+                   {},
+                   {},
+                   "第 2 列“La(cm)”的单位是 cm，“玻璃短边La”应以 mm 计",
+                   {}},
+        HeaderCase{"ALoadInKilopascals", {"w(kPa)", "La[mm]", "Lb", "Gk"}, {}, {0, 1, 2, 3, -1, -1}, "", {}},
+        HeaderCase{
+            "AWordInBracketsIsNoUnit", {"w", "La(竖向)", "Lb", "Gk"}, {}, {0, 1, 2, 3, -1, -1}, "", {}}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
 
-TEST(PanelHeight, LaOrLbInEveryWayTheyAreWritten) {
-    for (const char* la : {"La", "la", "短边", "玻璃短边", "面板高度为La", " ＬＡ "})
-        EXPECT_EQ(ReadPanelHeight(la).isLa, true) << la;
-    for (const char* lb : {"Lb", "LB", "长边", "玻璃长边Lb"})
-        EXPECT_EQ(ReadPanelHeight(lb).isLa, false) << lb;
-    EXPECT_FALSE(ReadPanelHeight("").isLa.has_value());
-    EXPECT_TRUE(ReadPanelHeight("").error.empty());
-    EXPECT_EQ(ReadPanelHeight("高").error, "“高”不是面板高度，应为 La 或 Lb");
+// A header names fields and holds no number; a row of data with "La" as its panel height does not.
+TEST(Headers, ARowNamesFieldsOnlyWithoutNumbers) {
+    EXPECT_EQ(FieldsNamed({"编号", "风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", "面板高度"}), 5u);
+    EXPECT_EQ(FieldsNamed({"立面A 面板表"}), 0u);
+    EXPECT_EQ(FieldsNamed({"风荷载"}), 1u);
+    EXPECT_EQ(FieldsNamed({"2.5", "1500", "2400", "0.4", "La"}), 0u);
 }
 
-struct TypesCase {
-    const char* name;
-    const char* cell;
-    std::array<int, 5> Check1;
-    const char* hint;
-    const char* error;
-};
-
-class StructureTypes : public testing::TestWithParam<TypesCase> {};
-
-TEST_P(StructureTypes, TickTheTypesTheCellNames) {
-    const TypesCase& c = GetParam();
-    const StructureTypesCell read = ReadStructureTypes(c.cell);
-    EXPECT_EQ(read.error, c.error);
-    EXPECT_EQ(read.hint, c.hint);
-    if (std::string(c.error).empty()) {
-        ASSERT_TRUE(read.Check1.has_value());
-        EXPECT_EQ(*read.Check1, c.Check1);
-    }
+TEST(Headers, AUnitsRowGivesTheInputsUnitsOrSaysWhichIsAnother) {
+    const ScheduleColumns columns = ReadHeader({"编号", "w", "La", "Lb", "Gk"}).columns;
+    std::string error;
+    EXPECT_TRUE(IsUnitsRow({"", "kN/m²", "(mm)", "mm", "KN/m2"}, columns, error));
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(IsUnitsRow({"单位", "kPa", "", "", ""}, columns, error));
+    EXPECT_FALSE(IsUnitsRow({"A1", "2.5", "1500", "2400", "0.4"}, columns, error));
+    EXPECT_FALSE(IsUnitsRow({"注：", "", "", "", ""}, columns, error));
+    EXPECT_TRUE(IsUnitsRow({"", "kN/m2", "m", "m", "kN/m2"}, columns, error));
+    EXPECT_EQ(error, "第 3 列的单位是 m，“玻璃短边La”应以 mm 计");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, StructureTypes,
-    testing::Values(TypesCase{"ADriftLimit", "1/800", {0, 1, 0, 0, 0}, "", ""},
-                    TypesCase{"SeveralWithEverySeparator",
-                              "1/550、1/300, 1/800;1/550 钢砼框支层(1/1000)",
-                              {1, 1, 0, 1, 1},
-                              "",
-                              ""},
-                    TypesCase{"ACaptionHoldingASeparator", "多、高层钢结构(1/300)", {0, 0, 0, 0, 1}, "", ""},
-                    TypesCase{"CaptionsWithAsciiPunctuation",
-                              "钢砼框架-剪力墙,框架-核心筒,板柱-剪力墙(1/800)、钢砼筒中筒,剪力墙",
-                              {0, 1, 1, 0, 0},
-                              "",
-                              ""},
-                    TypesCase{"ASharedDriftLimitTicksTheFirst",
-                              "1/1000",
-                              {0, 0, 1, 0, 0},
-                              "“1/1000”按钢砼筒中筒，剪力墙(1/1000)计算；钢砼框支层(1/1000)请写出名称",
-                              ""},
-                    TypesCase{"FullWidthDigits", "１／８００", {0, 1, 0, 0, 0}, "", ""},
-                    TypesCase{"None", "无", {0, 0, 0, 0, 0}, "", ""},
-                    TypesCase{"NotAType",
-                              "1/800、1/900",
-                              {},
-                              "",
-                              "“1/900”不是结构类型，应为 1/550、1/800、1/1000、1/300 或结构类型的名称"}),
-    [](const testing::TestParamInfo<TypesCase>& info) { return info.param.name; });
-
-TEST(StructureTypes, ABlankCellTakesTheWindowsChoice) {
-    EXPECT_FALSE(ReadStructureTypes("  ").Check1.has_value());
-    EXPECT_TRUE(ReadStructureTypes("  ").error.empty());
-}
-
-// What a template writes, a schedule reads back.
-TEST(StructureTypes, TheTemplatesTextReadsBackAsTheSameTicks) {
-    for (const std::array<int, 5> ticks :
-         {std::array<int, 5>{0, 1, 0, 0, 0}, std::array<int, 5>{1, 1, 1, 1, 1},
-          std::array<int, 5>{0, 0, 0, 1, 0}, std::array<int, 5>{}}) {
-        const std::string text = StructureTypesText(ticks);
-        EXPECT_EQ(ReadStructureTypes(text).Check1, ticks) << text;
-        EXPECT_EQ(ReadStructureTypes(text).hint, "") << text;
-    }
-    EXPECT_EQ(StructureTypesText({1, 0, 1, 1, 0}), "1/550、钢砼筒中筒，剪力墙(1/1000)、钢砼框支层(1/1000)");
+TEST(Headers, WithoutAHeaderTheFourInputsInTheWindowsOrder) {
+    EXPECT_TRUE(StartsWithFourNumbers({"2.5", "1,500", "2400mm", ".4", "A1"}));
+    EXPECT_FALSE(StartsWithFourNumbers({"A1", "2.5", "1500", "2400", "0.4"}));
+    EXPECT_FALSE(StartsWithFourNumbers({"2.5", "1500", "2400"}));
+    EXPECT_EQ(ColumnsByPosition().of, (std::array<int, kScheduleFields>{0, 1, 2, 3, -1, -1}));
+    EXPECT_EQ(ColumnsRead(ColumnsByPosition())[3], "自重Gk ← 第 4 列（没有表头，按列的次序）");
 }
 
 }  // namespace

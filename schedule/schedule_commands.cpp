@@ -2,10 +2,12 @@
 
 namespace {
 
-ScheduleDone Done(ScheduleOutcome outcome, const Message& noTable, const std::string& whereTheResultsGo) {
-    if (!outcome.table) return {noTable, {}, std::nullopt};
+ScheduleDone Done(ScheduleOutcome outcome, bool fromFile, const std::string& file,
+                  const std::string& whereTheResultsGo) {
+    if (!outcome.summary.tableFound)
+        return {NoScheduleMessage(fromFile, file, outcome.summary.error), {}, 0, std::nullopt};
     ScheduleDone done{ScheduleMessage(outcome.summary, whereTheResultsGo), std::move(outcome.results),
-                      std::nullopt};
+                      outcome.resultsColumn, std::nullopt};
     if (outcome.summary.error.empty()) done.record = std::move(outcome.record);
     return done;
 }
@@ -13,8 +15,7 @@ ScheduleDone Done(ScheduleOutcome outcome, const Message& noTable, const std::st
 }  // namespace
 
 ScheduleDone ClipboardScheduleDone(ScheduleOutcome outcome) {
-    return Done(std::move(outcome), NoScheduleMessage(false),
-                "结果已复制到剪贴板，可粘贴回表格中原表的右边。");
+    return Done(std::move(outcome), false, "", "结果已复制到剪贴板，可粘贴回表格中原表的右边。");
 }
 
 ScheduleDone ScheduleFromClipboard(std::string_view text, const SealantSheet& window) {
@@ -23,12 +24,7 @@ ScheduleDone ScheduleFromClipboard(std::string_view text, const SealantSheet& wi
 
 ScheduleDone FileScheduleDone(ScheduleOutcome outcome, const std::string& file,
                               const std::string& resultsFile) {
-    return Done(std::move(outcome), NoScheduleMessage(true, file), "结果已保存到“" + resultsFile + "”。");
-}
-
-ScheduleDone ScheduleFromFile(std::string_view text, const SealantSheet& window, const std::string& file,
-                              const std::string& resultsFile) {
-    return FileScheduleDone(CalculateSchedule(text, DefaultsOf(window)), file, resultsFile);
+    return Done(std::move(outcome), true, file, "结果已保存到“" + resultsFile + "”。");
 }
 
 std::string ScheduleProgress(std::size_t done, std::size_t rows) {
@@ -47,9 +43,4 @@ std::string ResultsFileName(std::string_view scheduleFile) {
 
 Message ScheduleNotOpened(const std::string& file) {
     return {Message::Icon::Error, "面板表", "无法打开“" + file + "”。\n请检查该文件是否存在、是否可读。"};
-}
-
-Message ResultsNotSaved(const std::string& resultsFile) {
-    return {Message::Icon::Error, "面板表",
-            "无法保存结果到“" + resultsFile + "”。\n请检查该文件夹是否可写，或该文件是否正被其他程序打开。"};
 }

@@ -2,7 +2,7 @@
 
 // The window's schedule commands, whatever toolkit shows them: a schedule from the clipboard or from
 // a file calculated with the window's current choices, and what the window then says and keeps.
-// The window only moves text: the clipboard's, a file's bytes, the results out.
+// The window only moves bytes and text: the clipboard's, a file's, the results out.
 
 #include <optional>
 #include <string>
@@ -13,17 +13,18 @@
 
 struct ScheduleDone {
     Message message;
-    std::vector<Record> results;              // none when there was no table to calculate
+    std::vector<Cells> results;               // none when nothing was calculated
+    std::size_t resultsColumn = 0;            // where the results start in each row
     std::optional<CalculationRecord> record;  // the schedule's record, the window's record from now on
 };
 
-// The schedule in the clipboard's text; the results go back to the clipboard.
+// The schedule in the clipboard's text; the results go back to the clipboard as ScheduleText and
+// ScheduleHtml give them.
 ScheduleDone ScheduleFromClipboard(std::string_view text, const SealantSheet& window);
 ScheduleDone ClipboardScheduleDone(ScheduleOutcome outcome);
 
-// The schedule in a file, its text already read as UTF-8; the results go to `resultsFile`.
-ScheduleDone ScheduleFromFile(std::string_view text, const SealantSheet& window, const std::string& file,
-                              const std::string& resultsFile);
+// The schedule in a file, its text already read as UTF-8; the results go to `resultsFile`, as the
+// page's download.
 ScheduleDone FileScheduleDone(ScheduleOutcome outcome, const std::string& file,
                               const std::string& resultsFile);
 
@@ -33,6 +34,5 @@ std::string ScheduleProgress(std::size_t done, std::size_t rows);
 // Where a schedule's results are saved: beside it, "立面A.csv" giving "立面A_计算结果.csv".
 std::string ResultsFileName(std::string_view scheduleFile);
 
-// What the window says when a schedule file cannot be opened, or its results not saved.
+// What the window says when a schedule file cannot be opened.
 Message ScheduleNotOpened(const std::string& file);
-Message ResultsNotSaved(const std::string& resultsFile);

@@ -1,6 +1,5 @@
 #include "schedule_stream.h"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -8,88 +7,76 @@
 
 namespace {
 
+// The size of a piece read, converted and written at once.
 constexpr std::size_t kPiece = 1 << 16;
-
-bool Written(std::FILE* out, const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-}
 
 }  // namespace
 
-int RunSchedule(std::FILE* in, std::FILE* out, std::FILE* messages, const ScheduleDefaults& defaults,
-                const std::string& whereTheResultsGo) {
+int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const ScheduleDefaults& defaults,
+                const std::string& inputName, const std::string& whereTheResultsGo) {
     ScheduleCalculator calculator(defaults);
-    std::setvbuf(out, nullptr, _IOFBF, kPiece);  // the results are written a line at a time
-    std::string bytes, line;
-    std::vector<Record> records, results;
+    std::string bytes, text;
+    std::string pending = kUtf8ByteOrderMark;  // results not yet written, the mark before the first
+    bool anyResult = false, writeFailed = false;
+    std::vector<TableRow> rows;
+    std::vector<Cells> results;
     std::optional<TextEncoding> encoding;
     std::optional<DelimitedReader> reader;
-    bool any = false, writeFailed = !Written(out, kUtf8ByteOrderMark);
 
-    const auto calculate = [&](const std::vector<Record>& read) {
-        for (const Record& record : read) {
-            any = true;
-            const ScheduleSummary& summary = calculator.Summary();
-            const std::size_t faulted = summary.faulted.size(), unreadable = summary.unreadable.size();
-            calculator.Add(record, results);
-            // A row not calculated, in its own words: its fault in place of a result, or why it
-            // cannot be read.
-            const bool faults = summary.faulted.size() > faulted;
-            if (faults || summary.unreadable.size() > unreadable) {
-                const Record& result = results.back();
-                const auto said =
-                    std::find_if(result.begin(), result.end(), [faults](const std::string& cell) {
-                        return cell.starts_with(faults ? "计算出错" : "无法读取");
-                    });
-                const int row = faults ? summary.faulted.back() : summary.unreadable.back();
-                std::fprintf(messages, "第 %d 行：%s\n", row, said == result.end() ? "" : said->c_str());
-            }
-        }
-        for (const Record& result : results)
-            writeFailed = writeFailed || !Written(out, DelimitedLine(result, ',', "\r\n"));
+    // The rows read so far through the calculation, the rows not calculated named as they go, the
+    // results written a piece at a time: nothing at all until the table is found.
+    const auto calculate = [&](bool last) {
+        for (TableRow& row : rows) calculator.Add(std::move(row), results);
+        rows.clear();
+        if (last) calculator.Finish(results);
+        for (const std::string& report : calculator.TakeRowReports())
+            std::fprintf(messages, "%s\n", report.c_str());
+        for (const Cells& result : results) pending += DelimitedLine(result, ',', "\r\n");
+        anyResult = anyResult || !results.empty();
         results.clear();
+        if (anyResult && (pending.size() >= kPiece || last)) {
+            writeFailed = !out.Write(pending);
+            pending.clear();
+        }
     };
 
-    for (bool end = false; !end;) {
-        char piece[kPiece];
-        const std::size_t read = std::fread(piece, 1, sizeof piece, in);
-        bytes.append(piece, read);
-        end = read < sizeof piece;
+    std::vector<char> piece(kPiece);
+    for (bool end = false; !end && !writeFailed && calculator.Summary().error.empty();) {
+        const std::size_t read = std::fread(piece.data(), 1, piece.size(), in);
+        bytes.append(piece.data(), read);
+        end = read < piece.size();
         if (!encoding) {
             if (bytes.size() < kPiece && !end) continue;
             encoding = DetectEncoding(bytes);
             bytes.erase(0, ByteOrderMarkLength(bytes, *encoding));
         }
-        const std::size_t whole = end ? bytes.size() : WholeLinesEnd(bytes, *encoding);
-        line += ToUtf8(std::string_view(bytes).substr(0, whole), *encoding);
+        const std::size_t whole = end ? bytes.size() : WholeCharactersEnd(bytes, *encoding);
+        text += ToUtf8(std::string_view(bytes).substr(0, whole), *encoding);
         bytes.erase(0, whole);
         if (!reader) {
-            // The separator from the first line: wait until it is whole.
-            if (line.find('\n') == std::string::npos && !end) continue;
-            reader.emplace(DetectSeparator(line));
+            // The separator from the first lines, titles perhaps among them.
+            if (text.size() < kPiece && !end) continue;
+            reader.emplace(DetectSeparator(text));
         }
-        reader->Feed(line, records);
-        line.clear();
-        if (end) reader->Finish(records);
-        calculate(records);
-        records.clear();
-        if (!calculator.Summary().error.empty()) break;
+        reader->Feed(text, rows);
+        text.clear();
+        if (end) reader->Finish(rows);
+        calculate(end);
     }
     if (std::ferror(in)) {
-        std::fprintf(messages, "无法读取面板表。\n");
+        std::fprintf(messages, "无法读取面板表“%s”。\n", inputName.c_str());
         return kCannotRun;
     }
-    calculator.Finish(results);
-    calculate({});
-    if (std::fflush(out) != 0 || writeFailed) {
-        std::fprintf(messages, "无法写出结果：%s。\n", whereTheResultsGo.c_str());
+    if (writeFailed) {
+        std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(), out.Error().c_str());
         return kCannotRun;
     }
-    if (!any) {
-        std::fprintf(messages, "没有面板表：输入是空的。\n");
+    const ScheduleSummary& summary = calculator.Summary();
+    if (!summary.tableFound) {
+        std::fprintf(messages, "%s\n", NoScheduleMessage(true, inputName, summary.error).text.c_str());
         return kSomeRowNotCalculated;
     }
     std::fprintf(messages, "%s\n",
-                 ScheduleMessage(calculator.Summary(), "结果已写到" + whereTheResultsGo + "。").text.c_str());
-    return calculator.Summary().AllCalculated() ? kEveryRowCalculated : kSomeRowNotCalculated;
+                 ScheduleMessage(summary, "结果已写到" + whereTheResultsGo + "。").text.c_str());
+    return summary.AllCalculated() ? kEveryRowCalculated : kSomeRowNotCalculated;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 // A schedule from one stream of bytes to another, as the command line runs it: read in pieces,
-// calculated row by row as it is read and written at once, so that memory does not grow with the
-// rows. The input may be in any encoding spreadsheets save in; the results are UTF-8 comma-separated
-// values with a byte-order mark.
+// calculated row by row as it is read and written at once, so that memory stays flat whatever the
+// rows, their length or their line ends. The input may be in any encoding spreadsheets save in; the
+// results are UTF-8 comma-separated values with a byte-order mark, written only once a table is
+// found.
 
 #include <cstdio>
 #include <string>
 
+#include "results_file.h"
 #include "schedule.h"
 
 // The exit codes: every row calculated; some row not (a fault, a cell that cannot be read, a
@@ -16,7 +18,8 @@ constexpr int kEveryRowCalculated = 0;
 constexpr int kSomeRowNotCalculated = 1;
 constexpr int kCannotRun = 2;
 
-// Calculates the schedule read from `in` into `out`; tells on `messages` each row that faults or
-// cannot be read, then the summary, saying the results went to `whereTheResultsGo`.
-int RunSchedule(std::FILE* in, std::FILE* out, std::FILE* messages, const ScheduleDefaults& defaults,
-                const std::string& whereTheResultsGo);
+// Calculates the schedule read from `in`, named `inputName`, into `out`; tells on `messages` each
+// row not calculated as it goes, then the summary, saying the results went to `whereTheResultsGo`.
+// `out` is left to be committed.
+int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const ScheduleDefaults& defaults,
+                const std::string& inputName, const std::string& whereTheResultsGo);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,11 +27,12 @@ const ScheduleDefaults kWindow = [] {
 
 // What the window shows for the same inputs, as the schedule writes it.
 std::vector<std::string> WindowShows(const char* w, const char* La, const char* Lb, bool Option1,
-                                     std::array<int, 5> Check1) {
+                                     std::array<int, 5> Check1, const char* Gk = "0.4") {
     SealantSheet sheet;
     sheet.Text1 = w;
     sheet.Text2 = La;
     sheet.Text3 = Lb;
+    sheet.Text4 = Gk;
     sheet.Option1 = Option1;
     sheet.Option2 = !Option1;
     sheet.Check1 = Check1;
@@ -40,16 +44,19 @@ std::vector<std::string> WindowShows(const char* w, const char* La, const char* 
     return shown;
 }
 
-std::vector<std::string> ResultsOf(const Record& row) { return {row.begin() + Cs1, row.begin() + Note}; }
+std::vector<std::string> ResultsOf(const Cells& row, std::size_t from = Cs1) {
+    return {row.begin() + static_cast<std::ptrdiff_t>(from),
+            row.begin() + static_cast<std::ptrdiff_t>(from + 9)};
+}
 
 class PastedTable : public testing::Test {
 protected:
     ScheduleOutcome outcome = CalculateSchedule(kPasted, kWindow);
-    const Record& Row(int row) const { return outcome.results.at(static_cast<std::size_t>(row - 1)); }
+    const Cells& Row(int row) const { return outcome.results.at(static_cast<std::size_t>(row - 1)); }
 };
 
 TEST_F(PastedTable, EveryRowShowsWhatTheWindowShowsForItsInputs) {
-    ASSERT_TRUE(outcome.table);
+    ASSERT_TRUE(outcome.summary.tableFound);
     for (const ExpectedScheduleRow& e : PastedSchedule().calculated) {
         SCOPED_TRACE(e.row);
         std::array<int, 5> ticks{};
@@ -59,23 +66,22 @@ TEST_F(PastedTable, EveryRowShowsWhatTheWindowShowsForItsInputs) {
     EXPECT_EQ(Row(3)[Ts], " 24.359");
     EXPECT_EQ(Row(3)[Note], "硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！");
     EXPECT_EQ(Row(2)[Note], "");
+    EXPECT_EQ(outcome.resultsColumn, kWidth);
 }
 
 TEST_F(PastedTable, EveryCellTheUserGaveComesBackAsItWas) {
-    const std::vector<Record> pasted = ReadDelimited(kPasted, '\t');
+    const std::vector<Cells> pasted = ReadDelimited(kPasted, '\t');
     ASSERT_EQ(outcome.results.size(), pasted.size() + 3);  // and a blank row and the envelope
     for (std::size_t i = 0; i < pasted.size(); ++i)
-        EXPECT_EQ(Record(outcome.results[i].begin(), outcome.results[i].begin() + kWidth), pasted[i])
-            << i + 1;
+        EXPECT_EQ(Cells(outcome.results[i].begin(), outcome.results[i].begin() + kWidth), pasted[i]) << i + 1;
     EXPECT_EQ(Row(1)[Cs1], "风荷载和地震作用下的结构胶宽度Cs(mm)");
     EXPECT_EQ(Row(1)[Ts4], "地震作用下的结构胶厚度ts(mm)：多、高层钢结构(1/300)");
     EXPECT_EQ(Row(1)[Hints], "提示");
-    EXPECT_EQ(Row(5), Record(kWidth + 11));  // the blank row is passed over
+    EXPECT_EQ(Row(5), Cells(kWidth + 11));  // the blank row is passed over
 }
 
 TEST_F(PastedTable, HintsFaultsAndUnreadableRowsNameTheirColumn) {
-    EXPECT_EQ(Row(4)[Hints], "“玻璃短边La”“1,500”将按 1 计算");
-    EXPECT_EQ(Row(6)[Hints], "“玻璃短边La”空白，将按 0 计算；“玻璃长边Lb”空白，将按 0 计算");
+    EXPECT_EQ(Row(4)[Hints], "“玻璃短边La”“1,500”按 1500 计算");
     // The fault in place of the first result it could not reach, the results before it as shown.
     EXPECT_EQ(Row(6)[Cs1], "7");
     EXPECT_EQ(Row(6)[Cs2], "计算出错：溢出");
@@ -91,10 +97,10 @@ TEST_F(PastedTable, HintsFaultsAndUnreadableRowsNameTheirColumn) {
 // The largest of each result over the rows calculated whole, of the earthquake thicknesses only the
 // ticked ones, and the row it comes from; a tie keeps the earlier row.
 TEST_F(PastedTable, TheEnvelopeBelowTheRows) {
-    const Record& blank = outcome.results[outcome.results.size() - 3];
-    const Record& largest = outcome.results[outcome.results.size() - 2];
-    const Record& rows = outcome.results.back();
-    EXPECT_EQ(blank, Record(kWidth + 11));
+    const Cells& blank = outcome.results[outcome.results.size() - 3];
+    const Cells& largest = outcome.results[outcome.results.size() - 2];
+    const Cells& rows = outcome.results.back();
+    EXPECT_EQ(blank, Cells(kWidth + 11));
     EXPECT_EQ(largest[0], "最大值");
     EXPECT_EQ(rows[0], "所在行");
     EXPECT_EQ(ResultsOf(largest), (std::vector<std::string>{"11.250", "21.818", "8.382", Row(4)[Ts0], "5.481",
@@ -103,7 +109,7 @@ TEST_F(PastedTable, TheEnvelopeBelowTheRows) {
                                                          "第 2 行", "", "", "第 3 行", "第 3 行"}));
 }
 
-TEST_F(PastedTable, TheMessageCountsTheRowsAndNamesThoseToLookAt) {
+TEST_F(PastedTable, TheMessageCountsTheRowsAndNamesThoseToLookAtAndEachColumnRead) {
     EXPECT_EQ(outcome.summary.calculated, 4);
     EXPECT_EQ(outcome.summary.warned, std::vector<int>{3});
     EXPECT_EQ(outcome.summary.faulted, std::vector<int>{6});
@@ -124,8 +130,8 @@ TEST_F(PastedTable, TheRecordSumsUpAndShowsTheGoverningRowsInFull) {
     EXPECT_EQ(summary.columns[1], "面板编号");
     EXPECT_EQ(summary.columns[2], "备注");
     ASSERT_EQ(summary.rows.size(), 6u);  // every row but the header and the blank one
-    EXPECT_EQ(summary.rows[1], (Record{"3", "A2", "转角区", "9.375", "21.818", " 24.359",
-                                       "硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！"}));
+    EXPECT_EQ(summary.rows[1], (Cells{"3", "A2", "转角区", "9.375", "21.818", " 24.359",
+                                      "硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！"}));
     std::vector<std::string> headings;
     for (const RecordTable& table : record.tables) headings.push_back(table.heading);
     EXPECT_EQ(std::count_if(headings.begin(), headings.end(),
@@ -137,59 +143,293 @@ TEST_F(PastedTable, TheRecordSumsUpAndShowsTheGoverningRowsInFull) {
     EXPECT_NE(RecordText(record).find("第 3 行：六、本工程结构胶厚度\n取值"), std::string::npos);
 }
 
-// Row by row as a file streams, with nothing kept: the same results.
-TEST_F(PastedTable, StreamingGivesTheSameResults) {
-    ScheduleCalculator calculator(kWindow);
-    std::vector<Record> streamed;
-    DelimitedReader reader('\t');
-    std::vector<Record> records;
-    for (std::size_t at = 0; at < kPasted.size(); at += 7) {
-        reader.Feed(std::string_view(kPasted).substr(at, 7), records);
-        for (const Record& record : records) calculator.Add(record, streamed);
-        records.clear();
+// Row by row as a stream delivers it, in pieces of any size and with any line ends, with nothing
+// kept: the same results.
+TEST_F(PastedTable, StreamingInPiecesOfAnySizeGivesTheSameResults) {
+    std::mt19937 random(19);
+    for (const char* lineBreak : {"\r\n", "\n", "\r"}) {
+        std::string text;
+        for (const Cells& cells : ReadDelimited(kPasted, '\t')) text += DelimitedLine(cells, '\t', lineBreak);
+        ScheduleCalculator calculator(kWindow);
+        std::vector<Cells> streamed;
+        DelimitedReader reader('\t');
+        std::vector<TableRow> rows;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t size = std::uniform_int_distribution<std::size_t>(1, 40)(random);
+            reader.Feed(std::string_view(text).substr(at, size), rows);
+            at += size;
+            for (TableRow& row : rows) calculator.Add(std::move(row), streamed);
+            rows.clear();
+        }
+        reader.Finish(rows);
+        for (TableRow& row : rows) calculator.Add(std::move(row), streamed);
+        calculator.Finish(streamed);
+        EXPECT_EQ(streamed, outcome.results) << "line breaks " << (lineBreak[0] == '\r' ? "CR…" : "LF");
     }
-    reader.Finish(records);
-    for (const Record& record : records) calculator.Add(record, streamed);
-    calculator.Finish(streamed);
-    EXPECT_EQ(streamed, outcome.results);
 }
 
+// The tables engineers keep, each against the same panels in a clean table: every panel gets the
+// clean table's numbers, or none and is named with what is wrong; no panel gets other numbers.
+const char kClean[] =
+    "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+    "A1,2.5,1500,2400,0.4,Lb,1/800,\n"
+    "A2,2.5,1500,4000,0.4,Lb,1/300,转角区\n"
+    "A3,3.0,1200,2400,0.45,La,1/550、1/800,\n";
+
+// Each panel's results by its mark, or the note of a row not calculated.
+std::map<std::string, std::vector<std::string>> ByMark(const ScheduleOutcome& outcome) {
+    std::map<std::string, std::vector<std::string>> panels;
+    const std::size_t at = outcome.resultsColumn;
+    for (const Cells& row : outcome.results) {
+        const auto mark = std::find_if(row.begin(), row.end(), [](const std::string& cell) {
+            return cell.size() == 2 && cell[0] == 'A' && cell[1] >= '1' && cell[1] <= '9';
+        });
+        if (mark == row.end() || row.size() < at + 11) continue;
+        panels[*mark] = row[at].empty() && !row[at + 9].empty() ? std::vector<std::string>{row[at + 9]}
+                                                                : ResultsOf(row, at);
+    }
+    return panels;
+}
+
+struct MessyTable {
+    const char* name;
+    std::string text;
+    // The panels refused, each with a piece of its note; the others must read as in the clean table.
+    std::map<std::string, std::string> refused;
+    std::vector<std::string> absent;  // panels a flaw of the text swallowed, named in another's note
+};
+
+// Named in the tests' names by its name alone.
+void PrintTo(const MessyTable& c, std::ostream* os) { *os << c.name; }
+
+class MessyTables : public testing::TestWithParam<MessyTable> {};
+
+TEST_P(MessyTables, GiveEachPanelTheCleanTablesNumbersOrNoneAndSayWhy) {
+    const auto clean = ByMark(CalculateSchedule(kClean, {}));
+    ASSERT_EQ(clean.size(), 3u);
+    const ScheduleOutcome outcome = CalculateSchedule(GetParam().text, {});
+    ASSERT_TRUE(outcome.summary.tableFound) << outcome.summary.error;
+    ASSERT_EQ(outcome.summary.error, "");
+    const auto messy = ByMark(outcome);
+    for (const auto& [mark, results] : clean) {
+        SCOPED_TRACE(mark);
+        if (std::find(GetParam().absent.begin(), GetParam().absent.end(), mark) != GetParam().absent.end()) {
+            EXPECT_EQ(messy.count(mark), 0u);
+            continue;
+        }
+        ASSERT_EQ(messy.count(mark), 1u);
+        const auto refused = GetParam().refused.find(mark);
+        if (refused == GetParam().refused.end()) {
+            EXPECT_EQ(messy.at(mark), results);
+        } else {
+            ASSERT_EQ(messy.at(mark).size(), 1u) << "refused, so no numbers";
+            EXPECT_NE(messy.at(mark)[0].find(refused->second), std::string::npos) << messy.at(mark)[0];
+        }
+    }
+    EXPECT_EQ(outcome.summary.calculated,
+              static_cast<int>(3 - GetParam().refused.size() - GetParam().absent.size()));
+    EXPECT_EQ(outcome.summary.unreadable.size(), GetParam().refused.size());
+}
+
+std::string WithLineBreaks(const std::string& text, const char* lineBreak) {
+    std::string out;
+    for (const char c : text) out += c == '\n' ? std::string(lineBreak) : std::string(1, c);
+    return out;
+}
+
+const std::string kRows = std::string(kClean).substr(std::string(kClean).find('\n') + 1);
+
+INSTANTIATE_TEST_SUITE_P(
+    AsEngineersKeepThem, MessyTables,
+    testing::Values(
+        MessyTable{"TitleAboveTheHeader", "立面A 面板表,,,,,,,\n" + std::string(kClean), {}, {}},
+        MessyTable{"BlankFirstLine", "\n" + std::string(kClean), {}, {}},
+        MessyTable{"TitleBlankLinesAndANote",
+                   "立面A 面板表\n\n注：荷载均为设计值\n\n" + std::string(kClean),
+                   {},
+                   {}},
+        MessyTable{"TwoHeaderRowsUnderAGroupCaption",
+                   "编号,风荷载设计值,玻璃尺寸,,自重Gk,面板高度,结构类型,备注\n,,短边La,长边Lb,,,,\n" + kRows,
+                   {},
+                   {}},
+        MessyTable{
+            "AUnitsRowUnderTheHeader",
+            std::string(kClean).insert(std::string(kClean).find('\n') + 1, ",kN/m²,(mm),mm,KN/m2,,,\n"),
+            {},
+            {}},
+        MessyTable{"ThousandsSeparatorsAndBarePoints",
+                   "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+                   "A1,2.50,\"1,500.00\",\"2,400.00\",.40,Lb,1/800,\n"
+                   "A2,2.5,\"1,500\",\"4,000\",.4,Lb,1/300,转角区\n"
+                   "A3,3.0,\"1,200.0\",\"2,400\",.450,La,1/550、1/800,\n",
+                   {},
+                   {}},
+        MessyTable{"UnitsInTheCells",
+                   "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+                   "A1,2.5 kN/m²,1500mm,2400 mm,0.4kPa,Lb,1/800,\n"
+                   "A2,2.5KN/m2,1500 毫米,4000,0.4 kN/m2,Lb,1/300,转角区\n"
+                   "A3,３.０,1200,2400,0.45,La,1/550、1/800,\n",
+                   {},
+                   {}},
+        MessyTable{"CarriageReturnsAlone", WithLineBreaks(kClean, "\r"), {}, {}},
+        MessyTable{"MixedLineEnds",
+                   "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\r\n"
+                   "A1,2.5,1500,2400,0.4,Lb,1/800,\r"
+                   "A2,2.5,1500,4000,0.4,Lb,1/300,转角区\n"
+                   "A3,3.0,1200,2400,0.45,La,1/550、1/800,",
+                   {},
+                   {}},
+        MessyTable{"TabsAsTheClipboardHasThem",
+                   [] {
+                       std::string tabs = kClean;
+                       std::replace(tabs.begin(), tabs.end(), ',', '\t');
+                       return tabs;
+                   }(),
+                   {},
+                   {}},
+        MessyTable{"APanelWidthW",
+                   "编号,W,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型\n"
+                   "A1,1500,2.5,1500,2400,0.4,Lb,1/800\n"
+                   "A2,1500,2.5,1500,4000,0.4,Lb,1/300\n"
+                   "A3,1200,3.0,1200,2400,0.45,La,1/550、1/800\n",
+                   {},
+                   {}},
+        MessyTable{"ColumnsInAnotherOrderInEnglish",
+                   "Structure types,Panel height,Gk,Lb,La,w,Mark\n"
+                   "1/800,Lb,0.4,2400,1500,2.5,A1\n"
+                   "1/300,Lb,0.4,4000,1500,2.5,A2\n"
+                   "\"1/550, 1/800\",La,0.45,2400,1200,3.0,A3\n",
+                   {},
+                   {}},
+        MessyTable{"TotalsAndNotesBelowThePanels",
+                   std::string(kClean) + ",,,,,,,\n合计,,,,,,,3 块\n注：……,,,,,,,\n",
+                   {},
+                   {}},
+        MessyTable{
+            "TheHeaderRepeatedOnEachPrintedPage",
+            std::string(kClean).insert(
+                std::string(kClean).find("A3"),
+                "立面A "
+                "面板表（续）\n编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"),
+            {},
+            {}},
+        MessyTable{"CellsThatAreNotNumbers",
+                   "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+                   "A1,2.5,\"1,5\",2400,0.4,Lb,1/800,\n"
+                   "A2,约2.5,1500,4000,\"0,400\",Lb,1/300,转角区\n"
+                   "A3,3.0,1200,2400x2,,La,1/550、1/800,\n",
+                   {{"A1", "“玻璃短边La”列的“1,5”不是数值（逗号只能作千位分隔"},
+                    {"A2", "“风荷载设计值”列的“约2.5”不是数值；“自重Gk”列的“0,400”不是数值"},
+                    {"A3", "“玻璃长边Lb”列的“2400x2”不是数值；“自重Gk”列空白"}},
+                   {}},
+        MessyTable{"ANegativeLoadAndASideInMetres",
+                   "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+                   "A1,-2.5,1500,2400,0.4,Lb,1/800,\n"
+                   "A2,2.5,1.5m,4000,0.4,Lb,1/300,转角区\n"
+                   "A3,3.0,1200,2400,0.45,La,1/550、1/800,\n",
+                   {{"A1", "“-2.5”是负数"}, {"A2", "“1.5m”不是数值（单位应为 mm）"}},
+                   {}},
+        MessyTable{"ANumberItsWriterDidNotQuote",
+                   "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+                   "A1,2.5,1,500,2400,0.4,Lb,1/800,\n"
+                   "A2,2.5,1500,4000,0.4,Lb,1/300,转角区\n"
+                   "A3,3.0,1200,2400,0.45,La,1/550、1/800\n",
+                   {{"A1", "没有加引号的“1,500”或“1,5”会被拆成两格"}},
+                   {}},
+        MessyTable{"AQuoteNeverClosed",
+                   "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+                   "A1,2.5,1500,2400,0.4,Lb,1/800,\n"
+                   "A2,2.5,1500,4000,0.4,Lb,1/300,\"转角区\n"
+                   "A3,3.0,1200,2400,0.45,La,1/550、1/800,\n",
+                   {{"A2", "第 8 列的引号没有闭合，其后 1 行都读进了这一格"}},
+                   {"A3"}},
+        MessyTable{"ACellBeyondAnyRealOne",
+                   std::string(kClean).insert(std::string(kClean).find("转角区"), std::string(70000, 'x')),
+                   {{"A2", "第 8 列的格长于 64 KiB，没有读取"}},
+                   {}}),
+    [](const testing::TestParamInfo<MessyTable>& info) { return info.param.name; });
+
+struct RefusedTable {
+    const char* name;
+    std::string text;
+    bool tableFound;
+    const char* error;
+};
+
+// Named in the tests' names by its name alone.
+void PrintTo(const RefusedTable& c, std::ostream* os) { *os << c.name; }
+
+class RefusedTables : public testing::TestWithParam<RefusedTable> {};
+
+// A table that could be read two ways is not read: nothing is calculated, nothing given back, and
+// the message says why.
+TEST_P(RefusedTables, CalculateNothingAndSayWhy) {
+    const ScheduleOutcome outcome = CalculateSchedule(GetParam().text, {});
+    EXPECT_EQ(outcome.summary.tableFound, GetParam().tableFound);
+    EXPECT_EQ(outcome.summary.error, GetParam().error);
+    EXPECT_TRUE(outcome.results.empty());
+    EXPECT_EQ(outcome.summary.calculated, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadTwoWays, RefusedTables,
+    testing::Values(
+        RefusedTable{"NoHeaderAndAMarkFirst", "A1,2.5,1500,2400,0.4\nA2,2.5,1500,4000,0.4\n", false, ""},
+        RefusedTable{"AHeaderThisProgramCannotRead", "编号,风压,宽,高,重\n2.5,1500,2400,0.4,A1\n", false,
+                     "第 1 行不是可识别的表头，其下各行的数值不知各是哪一项"},
+        RefusedTable{"TwoColumnsAsSpecificAsEachOther", "风荷载,风荷载,La,Lb,Gk\n2.5,3.0,1500,2400,0.4\n",
+                     true,
+                     "第 1 行是表头，但表头中“风荷载设计值”有两列：第 1 列“风荷载”和第 2 "
+                     "列“风荷载”，无法确定用哪一列。"},
+        RefusedTable{"ASideInMetresByItsHeader", "标题\nw,La (m),Lb (m),Gk\n2.5,1.5,2.4,0.4\n", true,
+                     "第 2 行是表头，但第 2 列“La (m)”的单位是 m，“玻璃短边La”应以 mm 计。"},
+        RefusedTable{"ASideInMetresByItsUnitsRow", "w,La,Lb,Gk\nkN/m2,m,m,kN/m2\n2.5,1.5,2.4,0.4\n", true,
+                     "第 2 行是各列的单位，但第 2 列的单位是 m，“玻璃短边La”应以 mm 计。"},
+        RefusedTable{"AWeightInKilograms", "w,La,Lb,自重(kg)\n2.5,1500,2400,86\n", true,
+                     "第 1 行是表头，但第 4 列“自重(kg)”的单位是 kg，“自重Gk”应以 kN/m² 计。"},
+        RefusedTable{"AHeaderWithoutANeededColumn", "w,La,Lb,备注\n2.5,1500,2400,x\n", true,
+                     "第 1 行是表头，但表头中没有“自重Gk”列。"},
+        RefusedTable{"AQuoteThatSwallowsTheTable", "\"立面A\nw,La,Lb,Gk\n2.5,1500,2400,0.4\n", false,
+                     "第 1 行：第 1 列的引号没有闭合，其后 2 行都读进了这一格"},
+        RefusedTable{"TextThatIsNoTable", "一段文字", false, ""}, RefusedTable{"Nothing", "", false, ""}),
+    [](const testing::TestParamInfo<RefusedTable>& info) { return info.param.name; });
+
 TEST(Schedule, WithoutAHeaderTheColumnsAreTheWindowsFourInputs) {
-    const ScheduleOutcome outcome = CalculateSchedule("2.5,1500,2400,0.4,A1\n2.5,1500,4000,0.4,A2\n", {});
-    ASSERT_TRUE(outcome.table);
-    EXPECT_EQ(Record(outcome.results[0].begin(), outcome.results[0].begin() + 5),
-              (Record{"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", ""}));
-    EXPECT_EQ(outcome.results[1][4], "A1");
-    EXPECT_EQ(outcome.results[1][5], "9.375");
+    const ScheduleOutcome outcome =
+        CalculateSchedule("立面A\n\n2.5,1500,2400,0.4,A1\n2.5,1500,4000,0.4,A2\n", {});
+    ASSERT_TRUE(outcome.summary.tableFound);
+    EXPECT_EQ(outcome.results[0][0], "立面A");  // the title as it was
+    EXPECT_EQ(Cells(outcome.results[2].begin(), outcome.results[2].begin() + 5),
+              (Cells{"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", ""}));
+    EXPECT_EQ(outcome.results[3][4], "A1");
+    EXPECT_EQ(outcome.results[3][5], "9.375");
     // The window's initial choice: Lb, 1/800.
-    EXPECT_EQ(outcome.results[1][5 + 8], "6.000");
-    EXPECT_EQ(outcome.results[2][5 + 8], " 9.135");
+    EXPECT_EQ(outcome.results[3][5 + 8], "6.000");
+    EXPECT_EQ(outcome.results[4][5 + 8], " 9.135");
     EXPECT_EQ(outcome.summary.calculated, 2);
+    EXPECT_EQ(outcome.summary.columnsRead[0], "风荷载设计值 ← 第 1 列（没有表头，按列的次序）");
 }
 
 // Cells beyond the header's columns come back too, after the results, and the row says so.
 TEST(Schedule, CellsBeyondTheHeaderComeBackAfterTheResults) {
     const ScheduleOutcome outcome =
-        CalculateSchedule("w,La,Lb,Gk\n2.5,1500,2400,0.4,多出,一格\n2.5,1500,2400,0.4,,\n", {});
-    const Record& longer = outcome.results[1];
+        CalculateSchedule("w\tLa\tLb\tGk\n2.5\t1500\t2400\t0.4\t多出\t一格\n2.5\t1500\t2400\t0.4\t\t\n", {});
+    const Cells& longer = outcome.results[1];
     ASSERT_EQ(longer.size(), 4u + 11 + 2);
     EXPECT_EQ(longer[4], "9.375");
-    EXPECT_EQ(Record(longer.end() - 2, longer.end()), (Record{"多出", "一格"}));
+    EXPECT_EQ(Cells(longer.end() - 2, longer.end()), (Cells{"多出", "一格"}));
     EXPECT_EQ(longer[4 + 10], "本行比表头多出的格放在结果之后");
     EXPECT_EQ(outcome.results[2].size(), 4u + 11);  // empty cells beyond are nothing to keep
 }
 
-TEST(Schedule, AHeaderWithoutANeededColumnCalculatesNothingAndSaysWhy) {
-    const ScheduleOutcome outcome = CalculateSchedule("w,La,Lb,备注\n2.5,1500,2400,x\n", {});
-    EXPECT_TRUE(outcome.results.empty());
-    EXPECT_EQ(outcome.summary.error, "第 1 行是表头，但表头中没有“自重Gk”列。");
-    EXPECT_EQ(ScheduleMessage(outcome.summary, "").text,
-              "第 1 行是表头，但表头中没有“自重Gk”列。\n没有计算任何一行。");
-}
-
-TEST(Schedule, TextThatIsNoTableIsSaidToBeNone) {
-    for (const char* text : {"", "一段文字", "2.5\t1500\n"})
-        EXPECT_FALSE(CalculateSchedule(text, {}).table) << text;
+// A later header in other columns: the rows below it are read by it, and the message says so.
+TEST(Schedule, AnotherTableBelowIsReadByItsOwnHeader) {
+    const ScheduleOutcome outcome =
+        CalculateSchedule("w,La,Lb,Gk\n2.5,1500,2400,0.4\n\n立面B\nGk,Lb,La,w\n0.4,2400,1500,2.5\n", {});
+    ASSERT_EQ(outcome.summary.calculated, 2);
+    EXPECT_EQ(ResultsOf(outcome.results[1], 4), ResultsOf(outcome.results[5], 4));
+    EXPECT_EQ(outcome.summary.columnsRead[4], "第 5 行的表头之下：");
+    EXPECT_EQ(outcome.summary.columnsRead[5], "风荷载设计值 ← 第 4 列“w”");
 }
 
 // The template carries the window's inputs and choices; calculated as a schedule, its row shows
@@ -203,18 +443,36 @@ TEST(Schedule, TheTemplateCalculatesAsTheWindowItCameFrom) {
     const ScheduleOutcome outcome = CalculateSchedule(ScheduleText(ScheduleTemplate(window)), {});
     ASSERT_EQ(outcome.summary.calculated, 1);
     const std::size_t columns = 6;  // the template's: the four inputs, the panel height, the types
-    const Record& row = outcome.results[1];
-    EXPECT_EQ(std::vector<std::string>(row.begin() + columns, row.begin() + columns + 9),
+    EXPECT_EQ(ResultsOf(outcome.results[1], columns),
               WindowShows("2.5", "1500", "4000", true, {1, 0, 0, 1, 0}));
 }
 
-TEST(Schedule, ResultsLeaveAsTextHtmlAndCsvWithEveryCellAsItStands) {
-    const std::vector<Record> results = {{"面板", "ts"}, {"A<1>", " 14.616"}, {"1,5", "say \"x\""}};
+TEST(Schedule, ResultsLeaveAsTextAndCsvWithEveryCellAsItStands) {
+    const std::vector<Cells> results = {{"面板", "ts"}, {"A<1>", " 14.616"}, {"1,5", "say \"x\""}};
     EXPECT_EQ(ScheduleText(results), "面板\tts\nA<1>\t 14.616\n1,5\t\"say \"\"x\"\"\"\n");
     EXPECT_EQ(ScheduleCsv(results), "\xEF\xBB\xBF面板,ts\r\nA<1>, 14.616\r\n\"1,5\",\"say \"\"x\"\"\"\r\n");
-    const std::string html = ScheduleHtml(results);
+}
+
+// In the HTML a spreadsheet pastes, a result that is a number is a number shown with the window's
+// digits; the row's own cells, the headers and every other result stay texts.
+TEST(Schedule, ResultsThatAreNumbersPasteAsNumbersWithTheWindowsDigits) {
+    const std::vector<Cells> results = {{"编号", "w", "宽度Cs(mm)", "厚度ts(mm)", "注意"},
+                                        {"A<1>", "2.5", "9.375", " 14.616", ""},
+                                        {"A2", "1500", "7", "8.382（未选）", "计算出错：溢出"},
+                                        {"所在行", "", "第 3 行", " 8.2", ""}};
+    const std::string html = ScheduleHtml(results, 2);
+    for (const char* text : {"<td>编号</td>", "<td>A&lt;1&gt;</td>", "<td>2.5</td>", "<td>1500</td>",
+                             "<td>8.382（未选）</td>", "<td>第 3 行</td>", "<td>宽度Cs(mm)</td>"})
+        EXPECT_NE(html.find(text), std::string::npos) << text;
+    for (const char* number :
+         {"<td class=\"d3\" x:num=\"9.375\" sdval=\"9.375\" sdnum=\"1033;1033;0.000\">9.375</td>",
+          "<td class=\"d3\" x:num=\"14.616\" sdval=\"14.616\" sdnum=\"1033;1033;0.000\">14.616</td>",
+          "<td class=\"d0\" x:num=\"7\" sdval=\"7\" sdnum=\"1033;1033;0\">7</td>",
+          "<td class=\"d1\" x:num=\"8.2\" sdval=\"8.2\" sdnum=\"1033;1033;0.0\">8.2</td>"})
+        EXPECT_NE(html.find(number), std::string::npos) << number;
     EXPECT_NE(html.find("td { mso-number-format: \"\\@\"; }"), std::string::npos);
-    EXPECT_NE(html.find("<tr><td>A&lt;1&gt;</td><td> 14.616</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("td.d3 { mso-number-format: \"0\\.000\"; }"), std::string::npos);
+    EXPECT_EQ(ScheduleHtml(results, std::nullopt).find("x:num=\""), std::string::npos);
 }
 
 }  // namespace

@@ -58,17 +58,48 @@ std::size_t ByteOrderMarkLength(std::string_view head, TextEncoding encoding) {
     return 0;
 }
 
-// A line feed is its own byte in UTF-8 and GB18030 (whose other bytes of a character are never
-// 0x0A), and the unit 0x000A in UTF-16.
-std::size_t WholeLinesEnd(std::string_view bytes, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Gb18030) {
-        const std::size_t at = bytes.rfind('\n');
-        return at == std::string_view::npos ? 0 : at + 1;
+std::size_t WholeCharactersEnd(std::string_view bytes, TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf8: {
+        // Back from the end over at most three continuation bytes to the sequence they belong to.
+        std::size_t lead = bytes.size();
+        while (lead > 0 && bytes.size() - lead < 3 &&
+               (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80)
+            --lead;
+        if (lead == 0) return bytes.size();
+        const auto first = static_cast<unsigned char>(bytes[--lead]);
+        const std::size_t length = first >= 0xC2 && first <= 0xDF   ? 2
+                                   : first >= 0xE0 && first <= 0xEF ? 3
+                                   : first >= 0xF0 && first <= 0xF4 ? 4
+                                                                    : 1;
+        return lead + length > bytes.size() ? lead : bytes.size();
     }
-    const bool little = encoding == TextEncoding::Utf16LE;
-    for (std::size_t at = bytes.size() & ~std::size_t{1}; at >= 2; at -= 2) {
-        const char low = bytes[at - (little ? 2 : 1)], high = bytes[at - (little ? 1 : 2)];
-        if (low == '\n' && high == '\0') return at;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        std::size_t end = bytes.size() & ~std::size_t{1};
+        if (end >= 2) {  // a high surrogate waits for the low one after it
+            const auto high =
+                static_cast<unsigned char>(bytes[end - (encoding == TextEncoding::Utf16LE ? 1 : 2)]);
+            if (high >= 0xD8 && high <= 0xDB) end -= 2;
+        }
+        return end;
     }
-    return 0;
+    case TextEncoding::Gb18030: {
+        // From a character onwards: one byte below 0x80, else four when the second is a digit, else two.
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            const auto lead = static_cast<unsigned char>(bytes[at]);
+            std::size_t length = 1;
+            if (lead >= 0x81 && lead <= 0xFE) {
+                if (at + 1 == bytes.size()) break;
+                const auto second = static_cast<unsigned char>(bytes[at + 1]);
+                length = second >= 0x30 && second <= 0x39 ? 4 : 2;
+            }
+            if (at + length > bytes.size()) break;
+            at += length;
+        }
+        return at;
+    }
+    }
+    return bytes.size();
 }

@@ -23,9 +23,9 @@ TextEncoding DetectEncoding(std::string_view head);
 // How many bytes of byte-order mark the text starts with.
 std::size_t ByteOrderMarkLength(std::string_view head, TextEncoding encoding);
 
-// Where the last whole line of the bytes ends in that encoding: just after its line feed, or 0.
-// A piece cut there is never cut inside a character.
-std::size_t WholeLinesEnd(std::string_view bytes, TextEncoding encoding);
+// Where the bytes can be cut without cutting a character of the encoding: just after the last
+// whole one. The bytes must start at a character.
+std::size_t WholeCharactersEnd(std::string_view bytes, TextEncoding encoding);
 
 // The platform's converter: bytes in the encoding (whole characters, no byte-order mark) as UTF-8.
 // A byte the encoding cannot read becomes U+FFFD; where the platform has no converter for the

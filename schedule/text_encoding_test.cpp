@@ -60,14 +60,32 @@ TEST(TextEncoding, EveryEncodingReadsAsTheSameUtf8) {
     EXPECT_EQ(ToUtf8(Swapped(kUtf16LE), TextEncoding::Utf16BE), kUtf8);
 }
 
-// Pieces cut there hold whole characters, whatever the encoding.
-TEST(TextEncoding, WholeLinesEndJustAfterTheLastLineFeed) {
-    EXPECT_EQ(WholeLinesEnd(kUtf8, TextEncoding::Utf8), kUtf8.size());
-    EXPECT_EQ(WholeLinesEnd(kUtf8.substr(0, kUtf8.size() - 2), TextEncoding::Utf8), kUtf8.find('\n') + 1);
-    EXPECT_EQ(WholeLinesEnd(kGb18030.substr(0, 20), TextEncoding::Gb18030), 18u);
-    EXPECT_EQ(WholeLinesEnd(kUtf16LE.substr(0, 25), TextEncoding::Utf16LE), 20u);
-    EXPECT_EQ(WholeLinesEnd(Swapped(kUtf16LE).substr(0, 25), TextEncoding::Utf16BE), 20u);
-    EXPECT_EQ(WholeLinesEnd("no line feed", TextEncoding::Utf8), 0u);
+// "面𠀀,2.5" and a carriage return, with a character of four bytes in GB18030 and a surrogate pair in
+// UTF-16: cut anywhere, the piece up to the last whole character and the rest read as the whole
+// does (a Windows with GBK alone reads the four bytes as it can, the same either way).
+TEST(TextEncoding, APieceEndsAfterItsLastWholeCharacter) {
+    const std::string utf8 = "面𠀀,2.5\r";
+    const std::pair<TextEncoding, std::string> texts[] = {
+        {TextEncoding::Utf8, utf8},
+        {TextEncoding::Gb18030, "\xC3\xE6\x95\x32\x82\x36\x2C\x32\x2E\x35\x0D"},
+        {TextEncoding::Utf16LE,
+         std::string("\x62\x97\x40\xD8\x00\xDC\x2C\x00\x32\x00\x2E\x00\x35\x00\x0D\x00", 16)},
+        {TextEncoding::Utf16BE,
+         Swapped(std::string("\x62\x97\x40\xD8\x00\xDC\x2C\x00\x32\x00\x2E\x00\x35\x00\x0D\x00", 16))}};
+    for (const auto& [encoding, bytes] : texts) {
+        if (!CanConvert(encoding)) continue;
+        for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+            SCOPED_TRACE(std::string(EncodingName(encoding)) + " cut at " + std::to_string(cut));
+            const std::size_t end = WholeCharactersEnd(std::string_view(bytes).substr(0, cut), encoding);
+            ASSERT_LE(end, cut);
+            EXPECT_LT(cut - end, 4u);
+            EXPECT_EQ(ToUtf8(bytes.substr(0, end), encoding) + ToUtf8(bytes.substr(end), encoding),
+                      ToUtf8(bytes, encoding));
+            if (encoding == TextEncoding::Utf8 && end < bytes.size()) {
+                EXPECT_NE(static_cast<unsigned char>(bytes[end]) & 0xC0, 0x80);
+            }
+        }
+    }
 }
 
 }  // namespace

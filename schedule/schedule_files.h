@@ -1,0 +1,31 @@
+#pragma once
+
+// A schedule file as the desktop windows open it: its bytes decoded from whatever encoding the
+// spreadsheet saved it in, calculated with the window's choices, and its results saved beside it
+// whole or not at all, once the window has asked before replacing an earlier results file. The
+// window only reads the bytes, asks and shows what it is given.
+
+#include <string>
+#include <string_view>
+
+#include "form/messages.h"
+#include "schedule_commands.h"
+
+struct OpenedSchedule {
+    ScheduleOutcome outcome;
+    std::string file;         // the schedule's
+    std::string resultsFile;  // where its results go unless the user chooses another file
+    bool HasResults() const { return !outcome.results.empty(); }
+};
+OpenedSchedule OpenSchedule(std::string_view bytes, const SealantSheet& window, const std::string& file);
+
+// What the window says of a schedule without results: it holds no table, or its header was refused.
+ScheduleDone WithoutResults(const OpenedSchedule& opened);
+
+// Asked before an earlier results file is replaced; its answers in the order of the buttons.
+enum class ReplaceAnswer { Replace, SaveAs, Cancel };
+Question ReplaceResultsQuestion(const std::string& resultsFile);
+
+// Saves the results to `resultsFile`; what the window then says: how the schedule went and where
+// its results are, or why they could not be saved, every file as it was. The record only when saved.
+ScheduleDone SaveResults(OpenedSchedule opened, const std::string& resultsFile);
