@@ -1,9 +1,11 @@
 // The program: the calculator's one window and the event loop; closing the window ends it.
-// "--version", "--help" and "--schedule" answer on the terminal without opening it.
+// "--version", "--help" and "--schedule" answer on the terminal without opening it; a file named
+// alone is opened in the window as a schedule.
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 
@@ -12,7 +14,7 @@
 #include "qt/main_window.h"
 
 int main(int argc, char* argv[]) {
-    const CommandLine line = ReadCommandLine({argv + 1, argv + argc});
+    const CommandLine line = ReadCommandLine({argv + 1, argv + argc}, true);
     if (line.action != CommandLine::Action::OpenWindow)
         return RunCommandLine(
             line, true, stdin, stdout, stderr,
@@ -32,5 +34,9 @@ int main(int argc, char* argv[]) {
 
     Form1 form;
     form.show();
+    // Once the window is up, as "打开面板表文件…" does.
+    if (!line.open.empty())
+        QTimer::singleShot(0, &form,
+                           [&form, &line] { form.OpenScheduleFile(QString::fromStdString(line.open)); });
     return QApplication::exec();
 }

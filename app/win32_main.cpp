@@ -1,5 +1,6 @@
 // The Windows program: the calculator's one window and its message loop; closing the window ends it.
-// "--version", "--help" and "--schedule" answer on the terminal it was started from instead.
+// "--version", "--help" and "--schedule" answer on the terminal it was started from instead; a file
+// named alone is opened in the window as a schedule.
 
 #include <windows.h>
 // The headers below build on windows.h.
@@ -47,11 +48,14 @@ std::FILE* OpenWide(const std::string& name, const char* mode) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    const CommandLine line = ReadCommandLine(Arguments());
+    const CommandLine line = ReadCommandLine(Arguments(), false);
     if (line.action != CommandLine::Action::OpenWindow) {
         UseTheTerminal();
         return RunCommandLine(line, false, stdin, stdout, stderr, OpenWide);
     }
     const HWND form = CreateForm1(instance, show);
-    return form ? RunForm1(form) : 1;
+    if (!form) return 1;
+    // Once the window is up, as "打开面板表文件…" does.
+    if (!line.open.empty()) OpenScheduleFile(form, Wide(line.open));
+    return RunForm1(form);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows packages as a user gets them: builds the installer and the portable zip, checks the
-# zip, then under Wine installs silently, finds the program, its Start-menu shortcut and its entry
-# in "Apps & features", starts the installed program, and uninstalls silently, leaving none of it.
+# zip, then under Wine installs silently, finds the program, its Start-menu shortcut, its entry
+# in "Apps & features" and in "Open with" for CSV files, starts the installed program, and
+# uninstalls silently, leaving none of it.
 # Run from the source tree after the windows build, on an X display: test_windows_installer.sh VERSION
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +20,9 @@ check() {  # check "what" command...
     shift
     if "$@"; then echo "ok - $what"; else echo "FAILED - $what"; failed=1; fi
 }
-registry() { WINEDEBUG=-all /usr/lib/wine/wine64 reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = $2 = ""; sub(/^ +/, ""); print }'; }
+registry() { WINEDEBUG=-all /usr/lib/wine/wine64 reg query "${2:-$key}" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = $2 = ""; sub(/^ +/, ""); print }'; }
+open_with='HKLM\Software\Classes\Applications\vardelin.exe'
+open_command() { WINEDEBUG=-all /usr/lib/wine/wine64 reg query "$open_with\shell\open\command" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p'; }
 
 cpack --preset windows >/dev/null
 
@@ -35,6 +38,8 @@ check "a Start-menu shortcut" test -f "$shortcut"
 check "listed in Apps & features by name" test "$(registry DisplayName)" = "Vardelin"
 check "with version $version" test "$(registry DisplayVersion)" = "$version"
 check "with the program's icon" test "$(registry DisplayIcon)" = 'C:\Program Files\Vardelin\vardelin.exe'
+check "offered by \"Open with\" for a schedule file" test "$(open_command)" = '"C:\Program Files\Vardelin\vardelin.exe" "%1"'
+check "for CSV files" test -n "$(WINEDEBUG=-all /usr/lib/wine/wine64 reg query "$open_with\SupportedTypes" /v .csv 2>/dev/null)"
 
 window_opens() {
     local found=1
@@ -54,6 +59,7 @@ scripts/wine.sh "$installed/Uninstall.exe" /S
 check "uninstalled, the program's folder is gone" test ! -e "$installed"
 check "the shortcut is gone" test ! -e "$shortcut"
 check "the Apps & features entry is gone" test -z "$(registry DisplayName)"
+check "so is the \"Open with\" entry" test -z "$(open_command)"
 
 /usr/lib/wine/wineserver64 -w
 [ $failed -eq 0 ] && echo "Windows installer: all checks passed"

@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "form/daily_use.h"
 #include "form/form_table.h"
@@ -27,7 +28,8 @@
 #include "form/print_layout.h"
 #include "form/twips.h"
 #include "record_printer.h"
-#include "schedule/text_encoding.h"
+#include "schedule/results_file.h"
+#include "schedule/schedule_files.h"
 #include "tick_state.h"
 
 namespace {
@@ -270,14 +272,15 @@ void Form1::Run(CommandId id) {
         break;
     }
     case CommandId::CopyScheduleTemplate: {
-        const std::vector<Record> table = ScheduleTemplate(CaptureSheet(*this));
-        PutOnClipboard(ScheduleText(table), ScheduleHtml(table));
+        const std::vector<Cells> table = ScheduleTemplate(CaptureSheet(*this));
+        PutOnClipboard(ScheduleText(table), ScheduleHtml(table, std::nullopt));
         break;
     }
     case CommandId::CalculateClipboardSchedule: {
         ScheduleDone done =
             ScheduleFromClipboard(QGuiApplication::clipboard()->text().toStdString(), CaptureSheet(*this));
-        if (!done.results.empty()) PutOnClipboard(ScheduleText(done.results), ScheduleHtml(done.results));
+        if (!done.results.empty())
+            PutOnClipboard(ScheduleText(done.results), ScheduleHtml(done.results, done.resultsColumn));
         Finish(std::move(done));
         break;
     }
@@ -301,21 +304,25 @@ void Form1::OpenScheduleFile(const QString& path) {
         return;
     }
     const QByteArray bytes = file.readAll();
-    const std::string results = ResultsFileName(path.toStdString());
-    ScheduleDone done = ScheduleFromFile(
-        FileText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
-        CaptureSheet(*this), path.toStdString(), results);
-    if (!done.results.empty()) {
-        QFile out(QString::fromStdString(results));
-        const std::string csv = ScheduleCsv(done.results);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            out.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
-            !out.flush()) {
-            ShowMessage(ResultsNotSaved(results));
-            return;
+    OpenedSchedule opened =
+        OpenSchedule(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                     CaptureSheet(*this), path.toStdString());
+    if (!opened.HasResults()) return Finish(WithoutResults(opened));
+    std::string resultsFile = opened.resultsFile;
+    if (FileExists(resultsFile)) {
+        switch (static_cast<ReplaceAnswer>(Ask(ReplaceResultsQuestion(resultsFile)))) {
+        case ReplaceAnswer::Replace: break;
+        case ReplaceAnswer::SaveAs:
+            resultsFile = QFileDialog::getSaveFileName(
+                              this, QString::fromUtf8(CommandOf(CommandId::OpenSchedule).caption),
+                              QString::fromStdString(resultsFile), "CSV (*.csv)")
+                              .toStdString();
+            if (resultsFile.empty()) return;
+            break;
+        case ReplaceAnswer::Cancel: return;
         }
     }
-    Finish(std::move(done));
+    Finish(SaveResults(std::move(opened), resultsFile));
 }
 
 void Form1::Finish(ScheduleDone done) {
@@ -397,6 +404,21 @@ void Form1::SetActive(const std::string& control, bool active) {
 }
 
 // A modal box over the window with one button reading "确定", whatever the system's language.
+int Form1::Ask(const Question& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(question.title),
+                    QString::fromStdString(question.text), QMessageBox::NoButton, this);
+    box.setFont(font());
+    std::vector<QPushButton*> buttons;
+    for (const std::string& caption : question.buttons)
+        buttons.push_back(box.addButton(QString::fromStdString(caption), QMessageBox::ActionRole));
+    box.setDefaultButton(buttons.front());
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    const auto pressed = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return pressed == buttons.end() ? static_cast<int>(buttons.size()) - 1
+                                    : static_cast<int>(pressed - buttons.begin());
+}
+
 void Form1::ShowMessage(const Message& message) {
     const auto icon = message.icon == Message::Icon::Warning ? QMessageBox::Warning
                       : message.icon == Message::Icon::Error ? QMessageBox::Critical

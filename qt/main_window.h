@@ -65,6 +65,8 @@ public:
     bool Active(const std::string& control) const override;
     void SetActive(const std::string& control, bool active) override;
     void ShowMessage(const Message& message) override;
+    // Asks a question modal over the window; the index of the button pressed.
+    int Ask(const Question& question);
 
 private:
     std::map<CommandId, QAction*> actions_;

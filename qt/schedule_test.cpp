@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 #include "form/expected_window.h"
 #include "qt/main_window.h"
@@ -41,7 +42,7 @@ QStringList WindowShows(Form1& form, const ExpectedScheduleRow& row) {
     return shown << form.Label27->text();
 }
 
-std::vector<Record> ClipboardTable() {
+std::vector<Cells> ClipboardTable() {
     return ReadDelimited(QGuiApplication::clipboard()->text().toStdString(), '\t');
 }
 
@@ -54,6 +55,7 @@ private slots:
     void pastedScheduleGivesEachRowTheWindowsResults();
     void openedScheduleInGb18030SavesItsResultsBesideIt();
     void aFileThatCannotBeOpenedIsSaidSo();
+    void earlierResultsAreReplacedOnlyWhenTheUserSaysSo();
     void templateCarriesTheWindowsInputs();
     void clipboardWithoutATableSaysHowToMakeOne();
 };
@@ -72,15 +74,18 @@ void ScheduleTest::pastedScheduleGivesEachRowTheWindowsResults() {
              qPrintable(box.text));
     QCOMPARE(box.icon, QMessageBox::Warning);
 
-    const std::vector<Record> results = ClipboardTable();
+    const std::vector<Cells> results = ClipboardTable();
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+    // A result that is a number pastes as a number; the row's own cells as text.
+    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    QVERIFY2(html.contains("x:num=\"24.359\"") && html.contains("<td>转角区</td>"), qPrintable(html));
     QCOMPARE(results.size(), std::size_t{11});  // the eight rows, a blank one and the envelope
     QVERIFY(form.record.has_value());
     QVERIFY(form.Action(CommandId::CopyRecord)->isEnabled());
     QVERIFY(form.record->title.find("面板表计算书") != std::string::npos);
 
     for (const ExpectedScheduleRow& row : schedule.calculated) {
-        const Record& result = results[static_cast<std::size_t>(row.row - 1)];
+        const Cells& result = results[static_cast<std::size_t>(row.row - 1)];
         QStringList scheduled;
         for (std::size_t i = 8; i < 17; ++i) scheduled << QString::fromStdString(result[i]);
         QCOMPARE(scheduled, WindowShows(form, row));
@@ -116,6 +121,39 @@ void ScheduleTest::aFileThatCannotBeOpenedIsSaidSo() {
     QCOMPARE(box.icon, QMessageBox::Critical);
 }
 
+// An earlier results file beside the schedule: the window asks, and keeps it unless told to replace it.
+void ScheduleTest::earlierResultsAreReplacedOnlyWhenTheUserSaysSo() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("立面A.csv"), results = folder.filePath("立面A_计算结果.csv");
+    for (const auto& [name, text] : {std::pair{path, QByteArray("w,La,Lb,Gk\r\n2.5,1500,2400,0.4\r\n")},
+                                     std::pair{results, QByteArray("earlier results")}}) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const auto contents = [&results] {
+        QFile file(results);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    Form1 form;
+    form.show();
+
+    const std::vector<SeenBox> cancelled = AnswerBoxes(form, [&] { form.OpenScheduleFile(path); }, {"取消"});
+    QCOMPARE(cancelled.size(), std::size_t{1});
+    QCOMPARE(cancelled[0].icon, QMessageBox::Question);
+    QVERIFY2(cancelled[0].text.startsWith("“" + results + "”已经存在"), qPrintable(cancelled[0].text));
+    QCOMPARE(cancelled[0].buttons.size(), 3);
+    for (const char* caption : {"替换", "另存为…", "取消"}) QVERIFY(cancelled[0].buttons.contains(caption));
+    QCOMPARE(contents(), QByteArray("earlier results"));
+    QVERIFY(!form.record.has_value());
+
+    const std::vector<SeenBox> replaced = AnswerBoxes(form, [&] { form.OpenScheduleFile(path); }, {"替换"});
+    QCOMPARE(replaced.size(), std::size_t{2});
+    QVERIFY2(replaced[1].text.endsWith("结果已保存到“" + results + "”。"), qPrintable(replaced[1].text));
+    QVERIFY(contents().startsWith("\xEF\xBB\xBFw,La,Lb,Gk,"));
+    QVERIFY(form.record.has_value());
+}
+
 void ScheduleTest::templateCarriesTheWindowsInputs() {
     Form1 form;
     form.show();
@@ -125,8 +163,8 @@ void ScheduleTest::templateCarriesTheWindowsInputs() {
     form.Action(CommandId::CopyScheduleTemplate)->trigger();
     QCOMPARE(
         ClipboardTable(),
-        (std::vector<Record>{{"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", "面板高度", "结构类型"},
-                             {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300"}}));
+        (std::vector<Cells>{{"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", "面板高度", "结构类型"},
+                            {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300"}}));
 }
 
 void ScheduleTest::clipboardWithoutATableSaysHowToMakeOne() {
@@ -135,7 +173,9 @@ void ScheduleTest::clipboardWithoutATableSaysHowToMakeOne() {
     QGuiApplication::clipboard()->setText("一段文字");
     const SeenBox box =
         AnswerBox(form, [&form] { form.Action(CommandId::CalculateClipboardSchedule)->trigger(); });
-    QVERIFY(box.text.startsWith("剪贴板中没有面板表。\n请在 Excel、WPS 或 LibreOffice 中选中面板表的各行"));
+    QVERIFY2(
+        box.text.startsWith("剪贴板中没有找到面板表。\n请在 Excel、WPS 或 LibreOffice 中选中面板表的各行"),
+        qPrintable(box.text));
     QVERIFY(!form.record.has_value());
 }
 

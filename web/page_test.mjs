@@ -391,6 +391,7 @@ const cases = {
       return { text: await (await item.getType("text/plain")).text(), html: await (await item.getType("text/html")).text() };
     });
     assert.match(copied.html, /<td>转角区<\/td>/);
+    assert.match(copied.html, /x:num="24\.359"/);  // a result pastes as a number
     const rows = copied.text.split("\n").map((line) => line.split("\t"));
     assert.equal(rows.length, 12);  // eleven rows and the end of the last
     for (const row of schedule.calculated)
@@ -410,7 +411,8 @@ const cases = {
       const [chooser] = await Promise.all([page.waitForFileChooser(), chooseFromWindowMenu(page, "打开面板表文件…")]);
       await chooser.accept([file]);
       await page.waitForFunction(() => document.getElementById("message").open);
-      assert.equal((await dialogOf(page)).text, "已计算 1 行。\n结果已保存到“立面A_计算结果.csv”。");
+      const columns = "各项取自：\n风荷载设计值 ← 第 2 列“w”\n玻璃短边La ← 第 3 列“La”\n玻璃长边Lb ← 第 4 列“Lb”\n自重Gk ← 第 5 列“Gk”";
+      assert.equal((await dialogOf(page)).text, `已计算 1 行。\n${columns}\n结果已保存到“立面A_计算结果.csv”。`);
       await closeDialog(page);
       const csv = await downloaded(folder, "立面A_计算结果.csv");
       assert.ok(csv.startsWith("\uFEFF面板,w,La,Lb,Gk,"), csv.slice(0, 40));
@@ -423,7 +425,7 @@ const cases = {
         document.getElementById("window").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true }));
       }, handle, "立面B.csv", [...readFileSync(file)]);
       await page.waitForFunction(() => document.getElementById("message").open);
-      assert.equal((await dialogOf(page)).text, "已计算 1 行。\n结果已保存到“立面B_计算结果.csv”。");
+      assert.equal((await dialogOf(page)).text, `已计算 1 行。\n${columns}\n结果已保存到“立面B_计算结果.csv”。`);
       assert.equal(await downloaded(folder, "立面B_计算结果.csv"), csv);
     } finally {
       rmSync(folder, { recursive: true, force: true });
@@ -441,7 +443,7 @@ const cases = {
     await page.evaluate(() => navigator.clipboard.writeText("一段文字"));
     await chooseFromWindowMenu(page, "计算剪贴板中的面板表");
     await page.waitForFunction(() => document.getElementById("message").open);
-    assert.ok((await dialogOf(page)).text.startsWith("剪贴板中没有面板表。"));
+    assert.ok((await dialogOf(page)).text.startsWith("剪贴板中没有找到面板表。"));
   },
 
   async "on a phone the window is scaled down whole: nothing cut, no sideways scrolling"() {

@@ -4,6 +4,7 @@
 #include <commdlg.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -24,8 +25,8 @@
 #include "message_box.h"
 #include "record_output.h"
 #include "result_field.h"
-#include "schedule/schedule_commands.h"
-#include "schedule/text_encoding.h"
+#include "schedule/results_file.h"
+#include "schedule/schedule_files.h"
 #include "wide_text.h"
 
 namespace {
@@ -247,20 +248,25 @@ void Finish(HWND form, ScheduleDone done) {
     ShowMessageBox(form, done.message);
 }
 
-// The file a schedule is opened from, by the system's dialog; "" when the user cancels.
-std::wstring AskForScheduleFile(HWND form) {
-    wchar_t path[MAX_PATH] = {};
+// A file by the system's dialog, to open a schedule or to save its results (asking before one is
+// replaced); "" when the user cancels.
+enum class FileDialog { OpenSchedule, SaveResults };
+std::wstring AskForFile(HWND form, FileDialog purpose, const std::wstring& suggested = L"") {
+    std::vector<wchar_t> path(32768, L'\0');
+    suggested.copy(path.data(), std::min(suggested.size(), path.size() - 1));
     const std::wstring title = Wide(CommandOf(CommandId::OpenSchedule).caption);
-    static const wchar_t kFilter[] = L"面板表 (*.csv;*.txt;*.tsv)\0*.csv;*.txt;*.tsv\0所有文件 (*.*)\0*.*\0";
+    const bool open = purpose == FileDialog::OpenSchedule;
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = form;
-    dialog.lpstrFilter = kFilter;
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrFilter = open ? L"面板表 (*.csv;*.txt;*.tsv)\0*.csv;*.txt;*.tsv\0所有文件 (*.*)\0*.*\0"
+                              : L"CSV (*.csv)\0*.csv\0所有文件 (*.*)\0*.*\0";
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
     dialog.lpstrTitle = title.c_str();
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-    return GetOpenFileNameW(&dialog) ? path : L"";
+    dialog.lpstrDefExt = open ? nullptr : L"csv";
+    dialog.Flags = (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT) | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    return (open ? GetOpenFileNameW(&dialog) : GetSaveFileNameW(&dialog)) ? path.data() : L"";
 }
 
 bool AvailableNow(HWND form, const Command& command) {
@@ -406,19 +412,20 @@ void RunCommand(HWND form, CommandId id) {
         if (record) PrintRecord(form, *record);
         break;
     case CommandId::CopyScheduleTemplate: {
-        const std::vector<Record> table = ScheduleTemplate(CaptureSheet(bound));
-        PutOnClipboard(form, ScheduleText(table), ScheduleHtml(table));
+        const std::vector<Cells> table = ScheduleTemplate(CaptureSheet(bound));
+        PutOnClipboard(form, ScheduleText(table), ScheduleHtml(table, std::nullopt));
         break;
     }
     case CommandId::CalculateClipboardSchedule: {
         ScheduleDone done = ScheduleFromClipboard(ClipboardText(form), CaptureSheet(bound));
         if (!done.results.empty())
-            PutOnClipboard(form, ScheduleText(done.results), ScheduleHtml(done.results));
+            PutOnClipboard(form, ScheduleText(done.results), ScheduleHtml(done.results, done.resultsColumn));
         Finish(form, std::move(done));
         break;
     }
     case CommandId::OpenSchedule:
-        if (const std::wstring path = AskForScheduleFile(form); !path.empty()) OpenScheduleFile(form, path);
+        if (const std::wstring path = AskForFile(form, FileDialog::OpenSchedule); !path.empty())
+            OpenScheduleFile(form, path);
         break;
     case CommandId::About: ShowMessageBox(form, AboutMessage()); break;
     case CommandId::CopyResult:
@@ -429,25 +436,29 @@ void RunCommand(HWND form, CommandId id) {
 void OpenScheduleFile(HWND form, const std::wstring& path) {
     std::string bytes;
     if (std::FILE* file = _wfopen(path.c_str(), L"rb")) {
-        char piece[1 << 16];
-        for (std::size_t read; (read = std::fread(piece, 1, sizeof piece, file)) > 0;)
-            bytes.append(piece, read);
+        std::vector<char> piece(1 << 16);
+        for (std::size_t read; (read = std::fread(piece.data(), 1, piece.size(), file)) > 0;)
+            bytes.append(piece.data(), read);
         std::fclose(file);
     } else {
         ShowMessageBox(form, ScheduleNotOpened(Utf8(path)));
         return;
     }
     Win32Form bound(form);
-    const std::string results = ResultsFileName(Utf8(path));
-    ScheduleDone done = ScheduleFromFile(FileText(bytes), CaptureSheet(bound), Utf8(path), results);
-    if (!done.results.empty()) {
-        const std::string csv = ScheduleCsv(done.results);
-        std::FILE* out = _wfopen(Wide(results).c_str(), L"wb");
-        bool saved = out && std::fwrite(csv.data(), 1, csv.size(), out) == csv.size();
-        if (out) saved = std::fclose(out) == 0 && saved;
-        if (!saved) return ShowMessageBox(form, ResultsNotSaved(results));
+    OpenedSchedule opened = OpenSchedule(bytes, CaptureSheet(bound), Utf8(path));
+    if (!opened.HasResults()) return Finish(form, WithoutResults(opened));
+    std::string resultsFile = opened.resultsFile;
+    if (FileExists(resultsFile)) {
+        switch (static_cast<ReplaceAnswer>(AskQuestion(form, ReplaceResultsQuestion(resultsFile)))) {
+        case ReplaceAnswer::Replace: break;
+        case ReplaceAnswer::SaveAs:
+            resultsFile = Utf8(AskForFile(form, FileDialog::SaveResults, Wide(resultsFile)));
+            if (resultsFile.empty()) return;
+            break;
+        case ReplaceAnswer::Cancel: return;
+        }
     }
-    Finish(form, std::move(done));
+    Finish(form, SaveResults(std::move(opened), resultsFile));
 }
 
 HWND ControlOf(HWND form, std::string_view name) {

@@ -76,20 +76,25 @@ struct SeenBox {
 struct BoxWatch {
     HHOOK hook = nullptr;
     HWND form = nullptr;
-    SeenBox seen;
+    SeenBox seen;              // the first box
+    std::vector<SeenBox> all;  // every box, in turn
+    std::vector<int> answers;  // the button pressed in each box in turn, IDOK beyond them
+    std::vector<HWND> answered;
 } watch;
 
-BOOL CALLBACK ReadBoxChild(HWND child, LPARAM) {
+BOOL CALLBACK ReadBoxChild(HWND child, LPARAM into) {
+    SeenBox& seen = *reinterpret_cast<SeenBox*>(into);
     const std::string className = ClassOf(child);
     if (className == "Button") {
-        watch.seen.buttons.push_back(TextOf(child));
+        seen.buttons.push_back(TextOf(child));
     } else if (className == "Static" && (StyleOf(child) & SS_TYPEMASK) == SS_ICON) {
         const HICON icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
-        watch.seen.icon = icon == LoadIconW(nullptr, IDI_WARNING) ? "warning"
-                          : icon == LoadIconW(nullptr, IDI_ERROR) ? "error"
-                                                                  : "other";
+        seen.icon = icon == LoadIconW(nullptr, IDI_WARNING)    ? "warning"
+                    : icon == LoadIconW(nullptr, IDI_ERROR)    ? "error"
+                    : icon == LoadIconW(nullptr, IDI_QUESTION) ? "question"
+                                                               : "other";
     } else if (className == "Static" && !TextOf(child).empty()) {
-        watch.seen.text = TextOf(child);
+        seen.text = TextOf(child);
     }
     return TRUE;
 }
@@ -97,15 +102,22 @@ BOOL CALLBACK ReadBoxChild(HWND child, LPARAM) {
 // Reads the box when Windows activates it, then presses its button as a user would.
 LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
     const HWND box = reinterpret_cast<HWND>(wParam);
-    if (code == HCBT_ACTIVATE && ClassOf(box) == "#32770" && !watch.seen.shown) {
-        watch.seen.shown = true;
-        watch.seen.title = TextOf(box);
-        EnumChildWindows(box, ReadBoxChild, 0);
-        watch.seen.ownedByForm = GetWindow(box, GW_OWNER) == watch.form;
-        watch.seen.formDisabled = !IsWindowEnabled(watch.form);
-        watch.seen.governingBeneath = TextOf(ControlOf(watch.form, "Label27"));
-        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+    if (code == HCBT_ACTIVATE && ClassOf(box) == "#32770" &&
+        std::find(watch.answered.begin(), watch.answered.end(), box) == watch.answered.end()) {
+        watch.answered.push_back(box);
+        SeenBox seen;
+        seen.shown = true;
+        seen.title = TextOf(box);
+        EnumChildWindows(box, ReadBoxChild, reinterpret_cast<LPARAM>(&seen));
+        seen.ownedByForm = GetWindow(box, GW_OWNER) == watch.form;
+        seen.formDisabled = !IsWindowEnabled(watch.form);
+        seen.governingBeneath = TextOf(ControlOf(watch.form, "Label27"));
+        if (watch.all.empty()) watch.seen = seen;
+        watch.all.push_back(seen);
+        const int answer =
+            watch.all.size() <= watch.answers.size() ? watch.answers[watch.all.size() - 1] : IDOK;
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
     }
     return CallNextHookEx(watch.hook, code, wParam, lParam);
 }
@@ -172,13 +184,20 @@ protected:
     // Takes a step that may open a message box, and answers the box.
     template <typename Step>
     SeenBox Answering(Step step) {
+        return AnsweringEach(step, {}).empty() ? SeenBox{} : watch.seen;
+    }
+    // Takes a step that may open one box after another, and answers each with the button given for
+    // it in turn, with IDOK beyond them.
+    template <typename Step>
+    std::vector<SeenBox> AnsweringEach(Step step, std::vector<int> answers) {
         watch = {};
         watch.form = form;
+        watch.answers = std::move(answers);
         watch.hook = SetWindowsHookExW(WH_CBT, AnswerBox, nullptr, GetCurrentThreadId());
         step();
         UnhookWindowsHookEx(watch.hook);
         Pump();
-        return watch.seen;
+        return watch.all;
     }
 
     std::vector<std::string> Thicknesses() const {
@@ -752,7 +771,7 @@ void Choose(HWND form, bool Option1, const std::array<bool, 5>& ticks) {
                      ticks[i] ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-std::vector<Record> ClipboardTable() { return ReadDelimited(ClipboardText(nullptr), '\t'); }
+std::vector<Cells> ClipboardTable() { return ReadDelimited(ClipboardText(nullptr), '\t'); }
 
 // A schedule pasted from a spreadsheet: each row's results what the window shows for the row's
 // inputs, back on the clipboard as text and HTML; the window's record is the schedule's.
@@ -765,10 +784,11 @@ TEST_F(Form1Window, ThePastedScheduleGivesEachRowTheWindowsResults) {
     EXPECT_EQ(box.title, "面板表");
     EXPECT_EQ(box.text.rfind(std::string(schedule.message) + "\n结果已复制到剪贴板", 0), 0u) << box.text;
     EXPECT_EQ(box.icon, "warning");
-    const std::vector<Record> results = ClipboardTable();
+    const std::vector<Cells> results = ClipboardTable();
     ASSERT_EQ(results.size(), 11u);
     EXPECT_NE(ClipboardHtml().find("<td>转角区</td>"), std::string::npos);
-    EXPECT_EQ(WindowMenu(form).front().find("(off)"), std::string::npos);  // its record can be copied
+    EXPECT_NE(ClipboardHtml().find("x:num=\"24.359\""), std::string::npos);  // a result pastes as a number
+    EXPECT_EQ(WindowMenu(form).front().find("(off)"), std::string::npos);    // its record can be copied
 
     for (const ExpectedScheduleRow& row : schedule.calculated) {
         SCOPED_TRACE(row.row);
@@ -784,7 +804,7 @@ TEST_F(Form1Window, ThePastedScheduleGivesEachRowTheWindowsResults) {
             shown.push_back(Text(name) + (IsWindowEnabled(Named(name)) ? "" : "（未选）"));
         }
         shown.push_back(Text("Label27"));
-        const Record& result = results[static_cast<std::size_t>(row.row - 1)];
+        const Cells& result = results[static_cast<std::size_t>(row.row - 1)];
         EXPECT_EQ(std::vector<std::string>(result.begin() + 8, result.begin() + 17), shown);
     }
 }
@@ -797,9 +817,10 @@ TEST_F(Form1Window, AScheduleFileInGbkHasItsResultsSavedBesideIt) {
     ASSERT_NE(file, nullptr);
     std::fputs("\xC3\xE6\xB0\xE5,w,La,Lb,Gk\r\nA1,2.5,1500,2400,0.4\r\n", file);  // "面板" in GBK
     std::fclose(file);
+    const std::wstring results = std::wstring(folder) + L"立面A_计算结果.csv";
+    DeleteFileW(results.c_str());  // none from an earlier run, which the window would ask about
 
     const SeenBox box = Answering([&] { OpenScheduleFile(form, path); });
-    const std::wstring results = std::wstring(folder) + L"立面A_计算结果.csv";
     EXPECT_NE(box.text.find("结果已保存到“" + Utf8(results) + "”。"), std::string::npos) << box.text;
     std::string csv;
     if (std::FILE* saved = _wfopen(results.c_str(), L"rb")) {
@@ -814,14 +835,54 @@ TEST_F(Form1Window, AScheduleFileInGbkHasItsResultsSavedBesideIt) {
     DeleteFileW(results.c_str());
 }
 
+// An earlier results file beside the schedule: the window asks, and keeps it unless told to replace it.
+TEST_F(Form1Window, EarlierResultsAreReplacedOnlyWhenTheUserSaysSo) {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + L"立面B.csv",
+                       results = std::wstring(folder) + L"立面B_计算结果.csv";
+    const auto write = [](const std::wstring& name, const std::string& text) {
+        std::FILE* file = _wfopen(name.c_str(), L"wb");
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    };
+    const auto contents = [&results] {
+        std::string text;
+        if (std::FILE* file = _wfopen(results.c_str(), L"rb")) {
+            char piece[4096];
+            for (std::size_t read; (read = std::fread(piece, 1, sizeof piece, file)) > 0;)
+                text.append(piece, read);
+            std::fclose(file);
+        }
+        return text;
+    };
+    write(path, "w,La,Lb,Gk\r\n2.5,1500,2400,0.4\r\n");
+    write(results, "earlier results");
+
+    const std::vector<SeenBox> cancelled = AnsweringEach([&] { OpenScheduleFile(form, path); }, {IDCANCEL});
+    ASSERT_EQ(cancelled.size(), 1u);
+    EXPECT_EQ(cancelled[0].icon, "question");
+    EXPECT_EQ(cancelled[0].text.rfind("“" + Utf8(results) + "”已经存在", 0), 0u) << cancelled[0].text;
+    EXPECT_EQ(cancelled[0].buttons, (std::vector<std::string>{"替换", "另存为…", "取消"}));
+    EXPECT_EQ(contents(), "earlier results");
+
+    const std::vector<SeenBox> replaced = AnsweringEach([&] { OpenScheduleFile(form, path); }, {IDYES});
+    ASSERT_EQ(replaced.size(), 2u);
+    EXPECT_NE(replaced[1].text.find("结果已保存到“" + Utf8(results) + "”。"), std::string::npos)
+        << replaced[1].text;
+    EXPECT_EQ(contents().rfind("\xEF\xBB\xBFw,La,Lb,Gk,", 0), 0u);
+    DeleteFileW(path.c_str());
+    DeleteFileW(results.c_str());
+}
+
 TEST_F(Form1Window, TheScheduleTemplateCarriesTheWindowsInputs) {
     Type("Text3", "4000");
     Choose(form, true, {false, true, false, false, true});
     RunCommand(form, CommandId::CopyScheduleTemplate);
     EXPECT_EQ(
         ClipboardTable(),
-        (std::vector<Record>{{"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", "面板高度", "结构类型"},
-                             {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300"}}));
+        (std::vector<Cells>{{"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", "面板高度", "结构类型"},
+                            {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300"}}));
 }
 
 class PrintedRecords : public testing::TestWithParam<ExpectedCalculation> {};
