@@ -1,9 +1,11 @@
 // The panel schedule's cost beside the bare calculation, in one run: a schedule of a million rows
 // through the command line, `vardelin --schedule FILE --output FILE`, and the same sheets straight
 // through CalculateSealant; then their ratio, and the command line's peak memory for a tenth of the
-// rows and for all of them, which streaming from file to file keeps alike.
+// rows and for all of them, which streaming from file to file keeps alike; the same million rows
+// with line ends of CR alone, as classic Mac files have them, beside LF; and one line of 100 MB.
 //   build/default/bench/schedule_bench [ROWS]      (after a build of the default preset)
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,14 +42,26 @@ Row RowOf(std::size_t i) {
 
 const char* const kDriftLimits[] = {"1/550", "1/800", "1/1000", "钢砼框支层(1/1000)", "1/300"};
 
-void WriteSchedule(const std::string& path, std::size_t rows) {
+void WriteSchedule(const std::string& path, std::size_t rows, const char* lineEnd = "\r\n") {
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fputs("面板编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型\r\n", file);
+    std::fprintf(file, "面板编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型%s", lineEnd);
     for (std::size_t i = 0; i < rows; ++i) {
         const Row row = RowOf(i);
-        std::fprintf(file, "P%zu,%s,%s,%s,%s,%s,%s\r\n", i + 1, row.w.c_str(), row.La.c_str(), row.Lb.c_str(),
-                     row.Gk.c_str(), row.panelHeightLa ? "La" : "Lb", kDriftLimits[row.type]);
+        std::fprintf(file, "P%zu,%s,%s,%s,%s,%s,%s%s", i + 1, row.w.c_str(), row.La.c_str(), row.Lb.c_str(),
+                     row.Gk.c_str(), row.panelHeightLa ? "La" : "Lb", kDriftLimits[row.type], lineEnd);
     }
+    std::fclose(file);
+}
+
+// A schedule whose second row carries a note of `bytes` bytes on one line, as a pasted blob would.
+void WriteLongLine(const std::string& path, std::size_t bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fputs("面板编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,备注\n", file);
+    std::fputs("P1,2.5,1500,2400,0.4,ok\nP2,2.5,1500,2400,0.4,", file);
+    const std::string piece(1 << 20, 'x');
+    for (std::size_t written = 0; written < bytes; written += piece.size())
+        std::fwrite(piece.data(), 1, piece.size(), file);
+    std::fputs("\nP3,2.5,1500,4000,0.4,ok\n", file);
     std::fclose(file);
 }
 
@@ -57,10 +71,14 @@ struct Measured {
     long peakKiB;
 };
 
-Measured RunCommandLine(const std::string& program, const std::string& in, const std::string& out) {
+// `expected` is the exit code the run must end with: 0 when every row is calculated.
+Measured RunCommandLine(const std::string& program, const std::string& in, const std::string& out,
+                        int expected = 0) {
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
+        // The schedule's own message would run into the figures.
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) dup2(quiet, STDERR_FILENO);
         execl(program.c_str(), program.c_str(), "--schedule", in.c_str(), "--output", out.c_str(), nullptr);
         std::_Exit(127);
     }
@@ -68,7 +86,7 @@ Measured RunCommandLine(const std::string& program, const std::string& in, const
     rusage usage{};
     wait4(child, &status, 0, &usage);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != expected) {
         std::fprintf(stderr, "schedule_bench: %s --schedule ended with %d\n", program.c_str(), status);
         std::exit(1);
     }
@@ -112,18 +130,33 @@ int main(int argc, char* argv[]) {
         std::filesystem::temp_directory_path() / ("vardelin-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const std::string in = (folder / "schedule.csv").string(), small = (folder / "small.csv").string(),
-                      out = (folder / "results.csv").string();
+                      cr = (folder / "cr.csv").string(), lf = (folder / "lf.csv").string(),
+                      longLine = (folder / "long-line.csv").string(), out = (folder / "results.csv").string();
     WriteSchedule(in, rows);
     WriteSchedule(small, rows / 10);
+    WriteSchedule(lf, rows, "\n");
+    WriteSchedule(cr, rows, "\r");
+    constexpr std::size_t kLongLine = 100 << 20;
+    WriteLongLine(longLine, kLongLine);
 
     const Measured tenth = RunCommandLine(program, small, out);
     const Measured all = RunCommandLine(program, in, out);
     const double bare = BareSeconds(rows);
+    const Measured lfOnly = RunCommandLine(program, lf, out);
+    const Measured crOnly = RunCommandLine(program, cr, out);
+    const Measured oneLine = RunCommandLine(program, longLine, out, 1);  // its long row is not calculated
     std::printf("rows                          %zu\n", rows);
     std::printf("command line, file to file    %.2f s\n", all.seconds);
     std::printf("CalculateSealant alone        %.2f s\n", bare);
     std::printf("ratio                         %.2f  (goal: at most 2)\n", all.seconds / bare);
     std::printf("peak memory, %zu rows     %ld KiB\n", rows / 10, tenth.peakKiB);
     std::printf("peak memory, %zu rows    %ld KiB\n", rows, all.peakKiB);
+    std::printf("line ends LF                  %.2f s, %ld KiB\n", lfOnly.seconds, lfOnly.peakKiB);
+    std::printf("line ends CR alone            %.2f s, %ld KiB\n", crOnly.seconds, crOnly.peakKiB);
+    std::printf("CR beside LF                  time %.2f, memory %.2f  (goal: at most 1.1)\n",
+                crOnly.seconds / lfOnly.seconds,
+                static_cast<double>(crOnly.peakKiB) / static_cast<double>(lfOnly.peakKiB));
+    std::printf("one line of %zu MB           %.2f s, %ld KiB  (goal: at most 64 MB)\n", kLongLine >> 20,
+                oneLine.seconds, oneLine.peakKiB);
     std::filesystem::remove_all(folder);
 }
