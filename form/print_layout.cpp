@@ -18,21 +18,48 @@ constexpr int kHeadingSpaceAfter = 60;
 // The last column keeps at least this share of the width before the others give way.
 constexpr int kLastColumnShare = 5;
 
-// The units a line may be broken between: a run of letters, digits and ASCII signs (a word or a
-// number), a run of blanks, or one character of any other script.
+// The characters of a formula beyond ASCII: × · √ ², the superscripts and subscripts, Greek
+// letters, ≤ ≥ and the minus sign.
+bool IsFormulaCharacter(char32_t c) {
+    return c == U'×' || c == U'·' || c == U'√' || c == U'²' || c == U'³' || c == U'¹' || c == U'≤' ||
+           c == U'≥' || c == U'−' || (c >= 0x2070 && c <= 0x209F) || (c >= 0x0391 && c <= 0x03C9);
+}
+
+char32_t CodePoint(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (lead < 0x80) return lead;
+    char32_t code = lead & (lead >= 0xF0 ? 0x07 : lead >= 0xE0 ? 0x0F : 0x1F);
+    for (std::size_t i = 1; i < character.size(); ++i) code = code << 6 | (character[i] & 0x3F);
+    return code;
+}
+
+// The units a line may be broken between: a formula or a word (a run of ASCII and formula
+// characters, blanks within it kept), a run of blanks, or one character of any other script.
+// "ts = (2400.000 / 550) = 7.972 mm" is one unit: a formula is never broken inside.
 std::vector<std::string_view> Units(std::string_view text) {
     std::vector<std::string_view> units;
     std::size_t i = 0;
+    const auto next = [&text](std::size_t at) {
+        std::size_t end = at + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        return end;
+    };
+    const auto formula = [&text, &next](std::size_t at) {
+        const char32_t c = CodePoint(text.substr(at, next(at) - at));
+        return (c < 0x80 && c != ' ') || IsFormulaCharacter(c);
+    };
     while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t end = i + 1;
-        if (byte >= 0x80) {
-            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-        } else {
-            const bool blank = byte == ' ';
-            while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80 &&
-                   (text[end] == ' ') == blank)
-                ++end;
+        std::size_t end = next(i);
+        if (text[i] == ' ') {
+            while (end < text.size() && text[end] == ' ') ++end;
+        } else if (formula(i)) {
+            // On over blanks as long as the formula goes on after them.
+            for (std::size_t at = end; at < text.size();) {
+                std::size_t after = at;
+                while (after < text.size() && text[after] == ' ') ++after;
+                if (after == text.size() || !formula(after)) break;
+                end = at = next(after);
+            }
         }
         units.push_back(text.substr(i, end - i));
         i = end;
@@ -81,7 +108,8 @@ std::vector<int> ColumnWidths(const RecordTable& table, const PrintMeasure& meas
     std::vector<int> widths = natural;
     int others = 0;
     for (std::size_t i = 0; i + 1 < count; ++i) others += natural[i];
-    if (others + kContentWidth / kLastColumnShare > kContentWidth) {
+    // The last column keeps its widest formula whole; the others give way, and an item caption wraps.
+    if (others + std::max(kContentWidth / kLastColumnShare, least.back()) > kContentWidth) {
         // Too wide to keep every column whole: each keeps its least width, and the room beyond that
         // goes to the columns in proportion to what they would need to be whole.
         long long leastTotal = 0, wanting = 0;

@@ -59,11 +59,14 @@ struct PrintedRecord {
 };
 
 // Every column but the last as wide as its widest text, so that no item caption wraps; the last
-// takes the rest of the width and wraps. A row is never split: one that does not fit goes to the
-// next page, a heading with it, and a table's column captions come again above it there.
+// takes the rest of the width and wraps, between formulas and words, never inside a formula. Where
+// the last column would break a formula so, the other columns give way and wrap instead. A row is
+// never split: one that does not fit goes to the next page, a heading with it, and a table's column
+// captions come again above it there.
 PrintedRecord LayOutForPrint(const CalculationRecord& record, const PrintMeasure& measure);
 
-// The text broken into lines no wider than `width`: between words and between Chinese characters,
-// never inside a number or a word unless it is wider than a line itself.
+// The text broken into lines no wider than `width`: between formulas, words and Chinese characters,
+// never inside a formula ("ts = (2400.000 / 550) = 7.972 mm"), a number or a word unless it is
+// wider than a line itself.
 std::vector<std::string> BreakLines(std::string_view text, int width, PrintStyle style,
                                     const PrintMeasure& measure);

@@ -40,7 +40,7 @@ struct BreakCase {
 
 class Breaks : public testing::TestWithParam<BreakCase> {};
 
-TEST_P(Breaks, LinesFitAndKeepNumbersWhole) {
+TEST_P(Breaks, LinesFitAndKeepFormulasWhole) {
     const BreakCase& c = GetParam();
     EXPECT_EQ(BreakLines(c.text, c.width * kEm, PrintStyle::Cell, SongWidths()), c.lines);
 }
@@ -49,10 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cells, Breaks,
     testing::Values(
         BreakCase{"Fits", "Cs = 9.375 mm", 20, {"Cs = 9.375 mm"}},
-        BreakCase{"BetweenWords",
-                  "ts = (2400.000 / 550) = 7.972 mm",
-                  6,
-                  {"ts =", "(2400.000 /", "550) = 7.972", "mm"}},
+        BreakCase{"AFormulaGoesWholeToTheNextLine",
+                  "结果：ts = (2400 / 550) = 7.972 mm",
+                  16,
+                  {"结果：", "ts = (2400 / 550) = 7.972 mm"}},
+        BreakCase{"BetweenFormulas",
+                  "us = 3.240 mm；ts = 3.240 / √(0.125)",
+                  12,
+                  {"us = 3.240 mm；", "ts = 3.240 / √(0.125)"}},
+        BreakCase{"AFormulaWiderThanALine", "ts = (2400.000 / 550)", 5, {"ts = (2400", ".000 / 550", ")"}},
         BreakCase{"BetweenChineseCharacters", "温度应力作用下的厚度", 4, {"温度应力", "作用下的", "厚度"}},
         BreakCase{"ChineseThenANumber", "厚度 14.616 mm", 5, {"厚度", "14.616 mm"}},
         BreakCase{"AWordWiderThanALine", "1234567890123", 3, {"123456", "789012", "3"}},
@@ -66,8 +71,17 @@ CalculationRecord RecordOf(const ExpectedCalculation& c) {
     return RecordOf(sheet, working);
 }
 
-// Each of the window's five calculations prints on one A4 page, with every item caption on one line.
-TEST(PrintLayout, EachRecordFitsOnePageAndNoItemWraps) {
+// Whether a text is a formula alone, with no word of Chinese in it.
+bool FormulaAlone(const std::string& text) {
+    return !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);  // the lead bytes of CJK characters and signs
+        return (byte >= 0xE3 && byte <= 0xE9) || byte == 0xEF;
+    });
+}
+
+// Each of the window's five calculations prints on one A4 page, every formula whole on its line:
+// an item caption wraps instead.
+TEST(PrintLayout, EachRecordFitsOnePageWithEveryFormulaWhole) {
     for (const ExpectedCalculation& c : ExpectedCalculations()) {
         SCOPED_TRACE(c.name);
         const CalculationRecord record = RecordOf(c);
@@ -80,8 +94,14 @@ TEST(PrintLayout, EachRecordFitsOnePageAndNoItemWraps) {
                 << text.text;
             EXPECT_LE(text.top + PrintLineHeight(text.style), kPrintPageHeight - kPrintMargin) << text.text;
         }
+        int formulas = 0;
         for (const RecordTable& table : record.tables)
-            for (const auto& row : table.rows) EXPECT_GE(lines[row.front()], 1) << row.front() << " wraps";
+            for (const auto& row : table.rows)
+                if (FormulaAlone(row.back())) {
+                    ++formulas;
+                    EXPECT_GE(lines[row.back()], 1) << row.back() << " is broken";
+                }
+        EXPECT_GE(formulas, 5);  // the earthquake thickness of each structure type at least
     }
 }
 

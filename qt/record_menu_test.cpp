@@ -141,11 +141,13 @@ void RecordMenuTest::printsEachRecordOnOneA4Page() {
     printer.setOutputFileName(pdf);
     const PrintedRecord printed = PrintRecordOn(printer, *form.record);
     QCOMPARE(printed.pages, 1);
-    for (const RecordTable& table : form.record->tables)
-        for (const auto& row : table.rows)
-            QVERIFY2(std::any_of(printed.texts.begin(), printed.texts.end(),
-                                 [&row](const PrintedText& text) { return text.text == row.front(); }),
-                     row.front().c_str());
+    // Each earthquake thickness's formula whole on its line, however its type's caption wraps.
+    const RecordTable& earthquake = form.record->tables[4];
+    for (std::size_t type = 1; type < earthquake.rows.size(); ++type)
+        QVERIFY2(
+            std::any_of(printed.texts.begin(), printed.texts.end(),
+                        [&](const PrintedText& text) { return text.text == earthquake.rows[type].back(); }),
+            earthquake.rows[type].back().c_str());
 
     QProcess pdfinfo;
     pdfinfo.start("pdfinfo", {pdf});

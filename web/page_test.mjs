@@ -352,7 +352,7 @@ const cases = {
     assert.equal(about.icon, "information");
   },
 
-  async "each of the five records prints on one A4 page, every item caption on one line"() {
+  async "each of the five records prints on one A4 page, every formula whole on its line"() {
     const page = await open();
     for (const sheet of SHEETS) {
       await enter(page, sheet);
@@ -363,10 +363,10 @@ const cases = {
         texts: [...document.querySelectorAll("#record .print-text")].map((span) => span.textContent),
       }));
       assert.equal(printed.pages, 1, sheet.name);
-      const types = ["钢筋混凝土框架(1/550)", "钢砼框架-剪力墙，框架-核心筒，板柱-剪力墙(1/800)", "钢砼筒中筒，剪力墙(1/1000)",
-        "钢砼框支层(1/1000)", "多、高层钢结构(1/300)"];
-      for (const [i, type] of types.entries())
-        assert.ok(printed.texts.includes(type + (sheet.ticks[i] ? "（已选）" : "（未选）")), `${sheet.name}: ${type} wraps`);
+      // Each earthquake thickness's formula on one line, however its type's caption wraps.
+      for (const shown of sheet.shown.slice(3, 8))
+        assert.ok(printed.texts.some((text) => text.startsWith("ts = (") && text.endsWith(`) = ${shown} mm`)),
+          `${sheet.name}: the formula of ${shown} is broken`);
       for (const shown of sheet.shown.slice(0, 3))
         assert.ok(printed.texts.some((text) => text.includes(shown)), `${sheet.name}: ${shown}`);
       const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true, printBackground: true }));

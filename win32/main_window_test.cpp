@@ -888,7 +888,7 @@ TEST_F(Form1Window, TheScheduleTemplateCarriesTheWindowsInputs) {
 class PrintedRecords : public testing::TestWithParam<ExpectedCalculation> {};
 
 // The shared print layout in GDI's own widths, on a bitmap of A4 at 96 DPI, as a printer without a
-// printer: one page, every item caption on one line, and ink on the page only within its margins.
+// printer: one page, every formula whole on its line, and ink on the page only within its margins.
 TEST_P(PrintedRecords, EachRecordOnOneA4Page) {
     const ExpectedCalculation& c = GetParam();
     SealantSheet sheet = SheetOf(c);
@@ -910,11 +910,13 @@ TEST_P(PrintedRecords, EachRecordOnOneA4Page) {
 
     const PrintedRecord printed = LayOutRecordOn(dc, record);
     EXPECT_EQ(printed.pages, 1);
-    for (const RecordTable& table : record.tables)
-        for (const auto& row : table.rows)
-            EXPECT_TRUE(std::any_of(printed.texts.begin(), printed.texts.end(),
-                                    [&row](const PrintedText& text) { return text.text == row.front(); }))
-                << row.front() << " wraps";
+    // Each earthquake thickness's formula whole on its line, however its type's caption wraps.
+    const RecordTable& earthquake = record.tables[4];
+    for (std::size_t type = 1; type < earthquake.rows.size(); ++type)
+        EXPECT_TRUE(
+            std::any_of(printed.texts.begin(), printed.texts.end(),
+                        [&](const PrintedText& text) { return text.text == earthquake.rows[type].back(); }))
+            << earthquake.rows[type].back() << " is broken";
     DrawRecordPage(dc, printed, 0);
     GdiFlush();
 
