@@ -5,6 +5,8 @@
 
 #include "calc/sealant_calculation.h"
 #include "form/release.h"
+#include "schedule/schedule_cells.h"
+#include "schedule/schedule_columns.h"
 #include "schedule/schedule_stream.h"
 
 namespace {
@@ -88,6 +90,39 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, bool tool
     return line;
 }
 
+namespace {
+
+// How a schedule's columns are named, in the program's own names and defaults.
+std::string ScheduleHelp() {
+    std::string captions, symbols;
+    for (std::size_t field = 0; field < kInputFields; ++field) {
+        const auto which = static_cast<ScheduleField>(field);
+        captions += (field ? "、" : "") + FieldCaption(which);
+        symbols += (field ? ", " : "") + FieldSymbol(which);
+    }
+    const SealantSheet initial;
+    const std::string height = initial.Option2 ? "Lb" : "La", types = StructureTypesText(initial.Check1);
+    const std::string panelHeight = FieldCaption(ScheduleField::PanelHeight),
+                      structureTypes = FieldCaption(ScheduleField::StructureTypes);
+    return "面板表的表头（可在标题行之下）：" + captions + "，可选" + panelHeight + "（La 或 Lb）和" +
+           structureTypes +
+           "\n（如 1/800、1/300）；没有表头时各行前四格依次为这四项的数值。其余各列原样保留在结果旁。\n"
+           "每格须是数值（可有千位分隔和本列的单位，如 1,500、1500mm），否则该行不计算。\n"
+           "没有" +
+           panelHeight + "、" + structureTypes + "列时取 " + height + "、" + types +
+           "。\n"
+           "Headers (below titles, if any): " +
+           symbols +
+           ", and optionally the panel height (La or Lb) and\n"
+           "the structure types (1/800, 1/300...); without a header the first four cells of each row are\n"
+           "those numbers. Other columns come back beside the results as they were. Each input must be a\n"
+           "number (1,500 and 1500mm are), or its row is not calculated. Without those two columns a row\n"
+           "takes " +
+           height + " and " + types + ".\n";
+}
+
+}  // namespace
+
 std::string Usage(bool toolkitOptions) {
     std::string usage =
         "用法：vardelin [选项] [面板表文件]\n"
@@ -105,15 +140,8 @@ std::string Usage(bool toolkitOptions) {
         "  --output 文件    结果写入该文件 / write the results to FILE instead\n"
         "  --version        显示版本后退出 / print the version and exit\n"
         "  --help           显示本说明后退出 / print this help and exit\n"
-        "\n"
-        "面板表的表头（可在标题行之下）：风荷载设计值、玻璃短边La、玻璃长边Lb、自重Gk，可选面板高度\n"
-        "（La 或 Lb）和结构类型（如 1/800、1/300）；没有表头时各行前四格依次为这四项的数值。其余各列\n"
-        "原样保留在结果旁。每格须是数值（可有千位分隔和本列的单位，如 1,500、1500mm），否则该行不计算。\n"
-        "Headers (below titles, if any): w, La, Lb, Gk, and optionally the panel height (La or Lb) and\n"
-        "the structure types (1/800, 1/300...); without a header the first four cells of each row are\n"
-        "those numbers. Other columns come back beside the results as they were. Each input must be a\n"
-        "number (1,500 and 1500mm are), or its row is not calculated. Without those two columns a row\n"
-        "takes Lb and 1/800.\n"
+        "\n" +
+        ScheduleHelp() +
         "\n"
         "退出码：0 每一行都已算出；1 有行出错或无法读取，或没有找到、不能读取面板表；2 选项或文件有误，\n"
         "或结果无法写出。\n"
@@ -130,7 +158,7 @@ int RunCommandLine(const CommandLine& line, bool toolkitOptions, std::FILE* in, 
                    std::FILE* err, FileOpener open) {
     switch (line.action) {
     case CommandLine::Action::OpenWindow: return 0;
-    case CommandLine::Action::Version: std::fprintf(out, "Vardelin %s\n", kVersion); return 0;
+    case CommandLine::Action::Version: std::fprintf(out, "%s\n", kProgramTitle); return 0;
     case CommandLine::Action::Help: std::fputs(Usage(toolkitOptions).c_str(), out); return 0;
     case CommandLine::Action::Wrong:
         std::fprintf(err, "vardelin: %s\n%s", line.error.c_str(), Usage(toolkitOptions).c_str());

@@ -8,6 +8,7 @@
 #include "form/release.h"
 #include "form_table.h"
 #include "messages.h"
+#include "result_names.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ std::string Equals(const std::string& symbol, const std::string& shown) {
 
 // An intermediate value to three decimals.
 std::string ThreeDecimals(double value) { return FixedThree(GeneralText(value)); }
-
-std::string TypeCaption(int type) { return FindControl(IndexedName("Check1", type))->caption; }
 
 // "1.35×10⁻⁵": the expansion coefficient as the code writes it.
 std::string Expansion() {
@@ -56,7 +55,7 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
     std::string types;
     for (int i = 0; i < 5; ++i)
         if (sheet.Check1[static_cast<std::size_t>(i)] == 1)
-            types += (types.empty() ? "" : "；") + TypeCaption(i);
+            types += (types.empty() ? "" : "；") + StructureTypeCaption(i);
 
     std::vector<RecordTable> sections = {
         {"一、计算参数",
@@ -68,18 +67,18 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
           {"面板高度 h",
            side.empty() ? "未选择面板高度，h = " + hText + " mm" : "取 " + side + "，h = " + hText + " mm"},
           {"结构类型", types.empty() ? "未选择" : types}}},
-        {"二、风荷载和地震作用下的结构胶宽度",
+        {"二、" + ResultName(ResultKind::Width),
          {},
          {{"公式", "Cs = w·La / (" + divisor + "·f1)，f1 = " + f1 + " N/mm²"},
           {"代入", "Cs = " + w + " × " + La + " / (" + divisor + " × " + f1 + ")"},
           {"结果", width(sheet.Label8, working.Label8Minimum)}}},
-        {"三、永久荷载作用下的结构胶粘接宽度",
+        {"三、" + ResultName(ResultKind::BondingWidth),
          {},
          {{"公式", "Cs = Gk·La·Lb / (" + divisor + "·(La + Lb)·f2)，f2 = " + f2 + " N/mm²"},
           {"代入", "Cs = " + Gk + " × " + La + " × " + Lb + " / (" + divisor + " × (" + La + " + " + Lb +
                        ") × " + f2 + ")"},
           {"结果", width(sheet.Label11, working.Label11Minimum)}}},
-        {"四、温度应力作用下的结构胶厚度",
+        {"四、" + ResultName(ResultKind::TemperatureThickness),
          {},
          {{"公式",
            "ts = us / √(δ(2 + δ))，us = h·" + expansion + "·" + difference + "，δ = " + temperatureDelta},
@@ -89,12 +88,12 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
     };
 
     RecordTable earthquake{
-        "五、地震作用下的结构胶厚度",
+        "五、" + ResultName(ResultKind::EarthquakeThickness),
         {},
         {{"公式", "ts = (h/θ) / √(δ(2 + δ))，δ = " + earthquakeDelta + "，1/θ 为楼层弹性层间位移角限值"}}};
     for (int i = 0; i < 5; ++i)
         earthquake.rows.push_back(
-            {TypeCaption(i) + (sheet.Check1[static_cast<std::size_t>(i)] == 1 ? "（已选）" : "（未选）"),
+            {StructureTypeCaption(i) + (sheet.Check1[static_cast<std::size_t>(i)] == 1 ? kTicked : kUnticked),
              "ts = (" + hText + " / " + ConstantText(DriftLimitTable[static_cast<std::size_t>(i)]) +
                  ") / √(" + earthquakeDelta + " × (2 + " + earthquakeDelta +
                  ")) = " + sheet.Label23[static_cast<std::size_t>(i)] + " mm"});
@@ -107,9 +106,9 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
     else if (governing.source == GoverningThickness::kFromNothing)
         source = "未选结构类型，温度应力作用下的厚度不大于 0";
     else
-        source = TypeCaption(governing.source) + " 地震作用下的厚度 " +
+        source = StructureTypeCaption(governing.source) + " 地震作用下的厚度 " +
                  sheet.Label23[static_cast<std::size_t>(governing.source)] + " mm";
-    RecordTable project{"六、本工程结构胶厚度",
+    RecordTable project{"六、" + ResultName(ResultKind::GoverningThickness),
                         {},
                         {{"取值", "已选结构类型地震作用下的厚度和温度应力作用下的厚度中的最大值：" + source},
                          {"结果", Equals("ts", sheet.Label27) +
@@ -122,7 +121,7 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
     return sections;
 }
 
-std::string Title() { return std::string("Vardelin ") + kVersion + " 结构胶计算书（JGJ 102-2003）"; }
+std::string Title() { return std::string(kProgramTitle) + " 结构胶计算书（JGJ 102-2003）"; }
 
 }  // namespace
 

@@ -153,3 +153,5 @@ int InitialState(const Control& control) {
         if (name == control.name) return *tick;
     return 0;
 }
+
+std::string StructureTypeCaption(int type) { return FindControl(IndexedName("Check1", type))->caption; }

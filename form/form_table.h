@@ -55,6 +55,9 @@ FontSpec FontOf(Face face);
 // "Check1(3)" for element 3 of the control array Check1.
 std::string IndexedName(std::string_view array, int index);
 
+// The caption of structure type `type` (0 to 4), its check box's: "多、高层钢结构(1/300)".
+std::string StructureTypeCaption(int type);
+
 // What a screen reader says of an input or a result beside its own text: the caption and unit
 // beside it, e.g. "玻璃短边La mm". Empty for other controls.
 std::string DescriptionOf(std::string_view control);

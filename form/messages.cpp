@@ -31,7 +31,7 @@ Message FaultReport(ArithmeticFault::Kind kind) {
 
 Message AboutMessage() {
     return {Message::Icon::Information, CommandOf(CommandId::About).caption,
-            std::string("Vardelin ") + kVersion +
+            std::string(kProgramTitle) +
                 "\n"
                 "玻璃幕墙结构硅酮密封胶计算\n"
                 "依据《玻璃幕墙工程技术规范》JGJ 102-2003\n"

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "schedule/delimited_text.h"
-#include "schedule/schedule.h"
+#include "schedule/schedule_job.h"
+#include "schedule/schedule_output.h"
 #include "schedule/schedule_stream.h"
 #include "schedule/text_encoding.h"
 
@@ -34,7 +35,7 @@ std::string WithLineEnds(std::string_view bytes, std::uint8_t choice) {
 
 // The text through the reader and the calculator in pieces of `piece` bytes.
 std::vector<Cells> Streamed(std::string_view text, std::size_t piece) {
-    DelimitedReader reader(DetectSeparator(text.substr(0, 1 << 16)));
+    DelimitedReader reader(DetectSeparator(text.substr(0, kReadPiece)));
     ScheduleCalculator calculator({});
     std::vector<TableRow> rows;
     std::vector<Cells> results;
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(ReadDelimited(std::string_view(csv).substr(3), ',') == outcome.results);
     Require(Streamed(utf8, piece) == outcome.results);
     // Text the converters pass as it is streams to the very same bytes.
-    if (DetectEncoding(std::string_view(bytes).substr(0, 1 << 16)) == TextEncoding::Utf8)
+    if (DetectEncoding(std::string_view(bytes).substr(0, kReadPiece)) == TextEncoding::Utf8)
         Require(CommandLineResults(bytes) == (outcome.results.empty() ? std::string() : csv));
     return 0;
 }

@@ -125,6 +125,14 @@ QWidget* Build(const Control& control, QWidget* parent) {
 QString Named(const std::string& control) { return QString::fromStdString(control); }
 
 // Text and HTML on the clipboard, which word processors and spreadsheets paste as tables.
+// A file dialog's choices: the kind given, then any file. "面板表 (*.csv *.txt *.tsv);;所有文件 (*)".
+QString DialogFilter(const FileKind& kind) {
+    QStringList patterns;
+    for (const std::string& extension : kind.extensions) patterns << "*." + QString::fromStdString(extension);
+    return QString::fromStdString(kind.name) + " (" + patterns.join(' ') + ");;" +
+           QString::fromUtf8(kAnyFile) + " (*)";
+}
+
 void PutOnClipboard(const std::string& text, const std::string& html) {
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(text));
@@ -285,9 +293,8 @@ void Form1::Run(CommandId id) {
         break;
     }
     case CommandId::OpenSchedule: {
-        const QString path =
-            QFileDialog::getOpenFileName(this, QString::fromUtf8(CommandOf(id).caption), QString(),
-                                         "面板表 (*.csv *.txt *.tsv);;所有文件 (*)");
+        const QString path = QFileDialog::getOpenFileName(this, QString::fromUtf8(CommandOf(id).caption),
+                                                          QString(), DialogFilter(ScheduleFiles()));
         if (!path.isEmpty()) OpenScheduleFile(path);
         break;
     }
@@ -315,7 +322,7 @@ void Form1::OpenScheduleFile(const QString& path) {
         case ReplaceAnswer::SaveAs:
             resultsFile = QFileDialog::getSaveFileName(
                               this, QString::fromUtf8(CommandOf(CommandId::OpenSchedule).caption),
-                              QString::fromStdString(resultsFile), "CSV (*.csv)")
+                              QString::fromStdString(resultsFile), DialogFilter(ResultsFiles()))
                               .toStdString();
             if (resultsFile.empty()) return;
             break;

@@ -37,6 +37,7 @@ private:
 PrintedRecord PrintRecordOn(QPrinter& printer, const CalculationRecord& record) {
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     printer.setFullPage(true);
+    printer.setDocName(QString::fromStdString(record.title));
     const PrintedRecord printed = LayOutForPrint(record, PrinterMeasure(&printer));
 
     QPainter painter(&printer);

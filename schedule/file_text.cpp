@@ -3,7 +3,7 @@
 #include "text_encoding.h"
 
 std::string FileText(std::string_view bytes) {
-    const TextEncoding encoding = DetectEncoding(bytes.substr(0, 1 << 16));
+    const TextEncoding encoding = DetectEncoding(bytes.substr(0, kReadPiece));
     bytes.remove_prefix(ByteOrderMarkLength(bytes, encoding));
     return ToUtf8(bytes, encoding);
 }

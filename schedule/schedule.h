@@ -3,9 +3,8 @@
 // A façade's panel schedule calculated row by row, as it is read: the table found as a person finds
 // it (below titles and notes, under a header of one or two rows and perhaps a row of units), each
 // panel through the window's own calculation with its results beside it as the window shows them,
-// every other row back as it was, and below the rows the envelope, the largest of each result and
-// the row it comes from. Memory does not grow with the rows unless the schedule's record is asked
-// for.
+// every other row back as it was, and below the rows the envelope. Memory does not grow with the
+// rows unless the schedule's record is asked for.
 
 #include <array>
 #include <optional>
@@ -15,8 +14,9 @@
 #include "calc/sealant_calculation.h"
 #include "delimited_text.h"
 #include "form/calculation_record.h"
-#include "form/messages.h"
 #include "schedule_columns.h"
+#include "schedule_envelope.h"
+#include "schedule_record.h"
 #include "schedule_row.h"
 
 // Rows by their number in the table as the spreadsheet counts them, the first being row 1.
@@ -57,19 +57,6 @@ public:
 
 private:
     enum class Stage { Searching, UnderHeader, Rows, Stopped };
-    // The largest value of a result so far, and the row it comes from.
-    struct Largest {
-        bool set = false;
-        double value = 0;
-        int row = 0;
-        std::string shown;
-    };
-    // A row that governs, with all the record needs of it.
-    struct GoverningRow {
-        int row = 0;
-        SealantSheet sheet;
-        SealantWorking working;
-    };
 
     void Searching(TableRow row, std::vector<Cells>& out);
     // The row under a header, none at the end of the text: a second row of the header, its units,
@@ -80,8 +67,13 @@ private:
     void Start(std::vector<Cells>& out);
     void Stop(const std::string& error);
     void AddRow(TableRow row, int number, std::vector<Cells>& out);
+    // Why a row whose cells do not line up with the header's cannot be read, or "".
+    std::string Misaligned(const TableRow& row) const;
     Cells AsItWas(Cells cells) const;
-    void KeepForRecord(int number, const Cells& result);
+    // The row's results into its cells, as the window shows them; the note and the hints.
+    void WriteResults(const RowOutcome& outcome, Cells& result) const;
+    // The row in the summary, the envelope, the record and the rows to name.
+    void Count(int number, const RowOutcome& outcome, const Cells& result);
 
     ScheduleDefaults defaults_;
     bool keepRecord_;
@@ -97,55 +89,6 @@ private:
     int headerAt_ = 0;
     ScheduleSummary summary_;
     std::vector<std::string> reports_;
-    std::array<Largest, 9> largest_{};
-    std::array<GoverningRow, 3> governing_{};  // the width, the bonding width, the thickness
-    std::vector<Cells> summaryRows_;
+    ScheduleEnvelope envelope_;
+    ScheduleRecord record_;
 };
-
-// Every row of a table given as a whole: its results and the envelope.
-struct ScheduleOutcome {
-    std::vector<Cells> results;
-    std::size_t resultsColumn = 0;  // where the results start in each row
-    ScheduleSummary summary;
-    CalculationRecord record;
-};
-ScheduleOutcome CalculateSchedule(std::string_view utf8, const ScheduleDefaults& defaults);
-
-// The same, a slice of rows at a time, so that a window can show how far it has come between them.
-class ScheduleJob {
-public:
-    ScheduleJob(std::string_view utf8, const ScheduleDefaults& defaults);
-    std::size_t Rows() const { return rows_.size(); }
-    std::size_t Done() const { return done_; }
-    // Calculates up to `rows` more rows; false when every row is done.
-    bool Step(std::size_t rows);
-    // The rows left, the envelope and the record.
-    ScheduleOutcome Finish();
-
-private:
-    std::vector<TableRow> rows_;
-    std::size_t done_ = 0;
-    ScheduleCalculator calculator_;
-    ScheduleOutcome outcome_;
-};
-
-// The results as the clipboard carries them: tab-separated text, and an HTML table in which each
-// result that is a number is a number, shown with the window's digits, and every other cell text as
-// it stands (a drift limit is not taken for a date). `resultsColumn` is where the results start.
-std::string ScheduleText(const std::vector<Cells>& results);
-std::string ScheduleHtml(const std::vector<Cells>& results, std::optional<std::size_t> resultsColumn);
-// The results as a file: UTF-8 comma-separated values with a byte-order mark.
-std::string ScheduleCsv(const std::vector<Cells>& results);
-
-// A template for the clipboard: the header of every column the schedule reads and the window's
-// current inputs as its first row.
-std::vector<Cells> ScheduleTemplate(const SealantSheet& window);
-
-// What the window says after a schedule: how many rows were calculated, which rows warn, fault or
-// could not be read, which column each input was taken from, and where the results went.
-Message ScheduleMessage(const ScheduleSummary& summary, const std::string& whereTheResultsWent);
-// What it says when the clipboard, or a file, holds no table: why, where known, which columns a
-// schedule needs and how to make one.
-Message NoScheduleMessage(bool fromFile, const std::string& file = "", const std::string& why = "");
-// What the page says when the browser does not let it read the clipboard: paste it instead.
-Message PasteScheduleMessage();

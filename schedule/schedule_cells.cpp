@@ -30,9 +30,7 @@ constexpr KnownUnit kUnits[] = {
     {"厘米", Unit::Length, false},
 };
 
-std::string TypeCaption(std::size_t type) {
-    return FindControl(IndexedName("Check1", static_cast<int>(type)))->caption;
-}
+std::string TypeCaption(std::size_t type) { return StructureTypeCaption(static_cast<int>(type)); }
 
 std::string DriftLimit(std::size_t type) { return "1/" + ConstantText(DriftLimitTable[type]); }
 

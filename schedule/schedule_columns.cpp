@@ -108,6 +108,18 @@ std::string FieldCaption(ScheduleField field) {
     return "";
 }
 
+std::string FieldSymbol(ScheduleField field) {
+    switch (field) {
+    case ScheduleField::WindLoad: return "w";
+    case ScheduleField::ShortSide: return "La";
+    case ScheduleField::LongSide: return "Lb";
+    case ScheduleField::SelfWeight: return "Gk";
+    case ScheduleField::PanelHeight:
+    case ScheduleField::StructureTypes: break;
+    }
+    return "";
+}
+
 Unit FieldUnit(ScheduleField field) {
     return field == ScheduleField::ShortSide || field == ScheduleField::LongSide ? Unit::Length : Unit::Load;
 }

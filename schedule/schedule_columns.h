@@ -21,6 +21,8 @@ constexpr int kNoColumn = -1;
 
 // The header a field has in a template and in the results: the caption beside it in the window.
 std::string FieldCaption(ScheduleField field);
+// The symbol of one of the four inputs, as English headers name it: "w", "La", "Lb", "Gk".
+std::string FieldSymbol(ScheduleField field);
 // The unit of one of the four inputs.
 Unit FieldUnit(ScheduleField field);
 

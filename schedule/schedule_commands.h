@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "schedule.h"
+#include "schedule_job.h"
+#include "schedule_messages.h"
+#include "schedule_output.h"
 
 struct ScheduleDone {
     Message message;
@@ -33,6 +35,16 @@ std::string ScheduleProgress(std::size_t done, std::size_t rows);
 
 // Where a schedule's results are saved: beside it, "立面A.csv" giving "立面A_计算结果.csv".
 std::string ResultsFileName(std::string_view scheduleFile);
+
+// The kinds of file a window's dialogs offer: the schedules it opens, and the results it saves; and
+// the name of the choice of any file.
+struct FileKind {
+    std::string name;
+    std::vector<std::string> extensions;  // "csv", without the dot
+};
+FileKind ScheduleFiles();
+FileKind ResultsFiles();
+constexpr char kAnyFile[] = "所有文件";
 
 // What the window says when a schedule file cannot be opened.
 Message ScheduleNotOpened(const std::string& file);

@@ -4,6 +4,8 @@
 
 #include "form/calculate_command.h"
 
+std::string RowName(int row) { return "第 " + IntegerText(row) + " 行"; }
+
 ScheduleDefaults DefaultsOf(const SealantSheet& window) {
     return {window.Option1, window.Option2, window.Check1};
 }

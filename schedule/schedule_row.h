@@ -51,3 +51,6 @@ std::string FlawText(const TableRow& row);
 
 // The name a row's words give a column: its header's name, or the caption of the field it holds.
 std::string ColumnWord(const ScheduleColumns& columns, ScheduleField field);
+
+// A row as the spreadsheet counts it, the first being row 1: "第 3 行".
+std::string RowName(int row);

@@ -10,6 +10,9 @@
 
 #include "form/calculate_command.h"
 #include "form/expected_window.h"
+#include "schedule/schedule_job.h"
+#include "schedule/schedule_messages.h"
+#include "schedule/schedule_output.h"
 
 namespace {
 

@@ -287,7 +287,7 @@
   // results downloaded beside it.
   async function scheduleFromFile(file) {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const encoding = core.encodingOf(bytes.subarray(0, 1 << 16));
+    const encoding = core.encodingOf(bytes.subarray(0, daily.readPiece));
     const done = await calculateSchedule(new TextDecoder(encoding.name).decode(bytes), (job) => job.fromFile(file.name));
     if (done.results) {
       // The byte-order mark again, which the text lost on its way out of the core.
@@ -300,7 +300,7 @@
     finishSchedule(done);
   }
 
-  const fileInput = create("input", { type: "file", accept: ".csv,.txt,.tsv,text/csv,text/plain", hidden: true });
+  const fileInput = create("input", { type: "file", hidden: true });
   fileInput.addEventListener("change", () => {
     if (fileInput.files.length) scheduleFromFile(fileInput.files[0]);
     fileInput.value = "";
@@ -413,6 +413,7 @@
   function start(module) {
     core = module;
     daily = core.dailyUse();
+    fileInput.accept = daily.scheduleFileTypes;
     commands = core.commands();
     printSetup = core.printSetup();
     const window1 = core.window();

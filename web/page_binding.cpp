@@ -118,6 +118,12 @@ val DailyUse() {
     texts.set("calculateTooltip", CalculateTooltip());
     texts.set("aboutMessage", MessageObject(AboutMessage()));
     texts.set("pasteScheduleMessage", MessageObject(PasteScheduleMessage()));
+    // The file chooser's kinds: the schedules' extensions, and the types browsers give such files.
+    std::string accept;
+    for (const std::string& extension : ScheduleFiles().extensions) accept += "." + extension + ",";
+    texts.set("scheduleFileTypes", accept + "text/csv,text/tab-separated-values,text/plain");
+    // How much of a file's start tells its encoding.
+    texts.set("readPiece", static_cast<double>(kReadPiece));
     return texts;
 }
 

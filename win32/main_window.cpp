@@ -27,6 +27,7 @@
 #include "result_field.h"
 #include "schedule/results_file.h"
 #include "schedule/schedule_files.h"
+#include "schedule/text_encoding.h"
 #include "wide_text.h"
 
 namespace {
@@ -256,11 +257,20 @@ std::wstring AskForFile(HWND form, FileDialog purpose, const std::wstring& sugge
     suggested.copy(path.data(), std::min(suggested.size(), path.size() - 1));
     const std::wstring title = Wide(CommandOf(CommandId::OpenSchedule).caption);
     const bool open = purpose == FileDialog::OpenSchedule;
+    // "面板表 (*.csv;*.txt;*.tsv)", its patterns, "所有文件 (*.*)", "*.*", each ending in a NUL.
+    const FileKind kind = open ? ScheduleFiles() : ResultsFiles();
+    std::string patterns;
+    for (const std::string& extension : kind.extensions)
+        patterns += (patterns.empty() ? "*." : ";*.") + extension;
+    const std::string any = kAnyFile;
+    std::wstring filter = Wide(kind.name + " (" + patterns + ")");
+    for (const std::string& part : {patterns, any + " (*.*)", std::string("*.*")})
+        filter += L'\0' + Wide(part);
+    filter += L'\0';
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = form;
-    dialog.lpstrFilter = open ? L"面板表 (*.csv;*.txt;*.tsv)\0*.csv;*.txt;*.tsv\0所有文件 (*.*)\0*.*\0"
-                              : L"CSV (*.csv)\0*.csv\0所有文件 (*.*)\0*.*\0";
+    dialog.lpstrFilter = filter.c_str();
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = static_cast<DWORD>(path.size());
     dialog.lpstrTitle = title.c_str();
@@ -436,7 +446,7 @@ void RunCommand(HWND form, CommandId id) {
 void OpenScheduleFile(HWND form, const std::wstring& path) {
     std::string bytes;
     if (std::FILE* file = _wfopen(path.c_str(), L"rb")) {
-        std::vector<char> piece(1 << 16);
+        std::vector<char> piece(kReadPiece);
         for (std::size_t read; (read = std::fread(piece.data(), 1, piece.size(), file)) > 0;)
             bytes.append(piece.data(), read);
         std::fclose(file);

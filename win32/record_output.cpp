@@ -8,6 +8,7 @@
 #include "form/calculation_record.h"
 #include "form/print_layout.h"
 #include "record_printer.h"
+#include "wide_text.h"
 
 void CopyRecord(HWND owner, const CalculationRecord& record) {
     PutOnClipboard(owner, RecordText(record), RecordHtml(record));
@@ -21,9 +22,11 @@ void PrintRecord(HWND owner, const CalculationRecord& record) {
     if (!PrintDlgW(&dialog) || !dialog.hDC) return;
     const HDC printer = dialog.hDC;
 
+    // The print job by the record's own title: a panel's calculation, or a schedule's.
+    const std::wstring title = Wide(record.title);
     DOCINFOW document{};
     document.cbSize = sizeof document;
-    document.lpszDocName = L"Vardelin 结构胶计算书";
+    document.lpszDocName = title.c_str();
     if (StartDocW(printer, &document) > 0) {
         const PrintedRecord printed = LayOutRecordOn(printer, record);
         for (int page = 0; page < printed.pages; ++page) {

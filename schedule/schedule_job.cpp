@@ -1,0 +1,31 @@
+#include "schedule_job.h"
+
+#include "text_encoding.h"
+
+ScheduleJob::ScheduleJob(std::string_view utf8, const ScheduleDefaults& defaults)
+    : calculator_(defaults, true) {
+    if (utf8.starts_with(kUtf8ByteOrderMark)) utf8.remove_prefix(3);
+    rows_ = ReadTable(utf8, DetectSeparator(utf8.substr(0, kReadPiece)));
+    outcome_.results.reserve(rows_.size() + 3);
+}
+
+bool ScheduleJob::Step(std::size_t rows) {
+    for (; rows > 0 && done_ < rows_.size(); --rows)
+        calculator_.Add(std::move(rows_[done_++]), outcome_.results);
+    return done_ < rows_.size();
+}
+
+ScheduleOutcome ScheduleJob::Finish() {
+    while (Step(rows_.size())) {
+    }
+    calculator_.Finish(outcome_.results);
+    outcome_.summary = calculator_.Summary();
+    outcome_.resultsColumn = calculator_.ResultsColumn();
+    if (outcome_.summary.tableFound && outcome_.summary.error.empty())
+        outcome_.record = calculator_.RecordOfSchedule();
+    return std::move(outcome_);
+}
+
+ScheduleOutcome CalculateSchedule(std::string_view utf8, const ScheduleDefaults& defaults) {
+    return ScheduleJob(utf8, defaults).Finish();
+}

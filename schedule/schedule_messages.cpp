@@ -1,0 +1,58 @@
+#include "schedule_messages.h"
+
+#include "calc/number_text.h"
+#include "form/commands.h"
+#include "schedule_columns.h"
+
+namespace {
+
+// "第 3、5、7 行", at most ten of them.
+std::string RowList(const std::vector<int>& rows) {
+    std::string list;
+    for (std::size_t i = 0; i < rows.size() && i < 10; ++i) list += (i ? "、" : "") + IntegerText(rows[i]);
+    return "第 " + list +
+           (rows.size() > 10 ? " 等 " + IntegerText(static_cast<int>(rows.size())) + " 行" : " 行");
+}
+
+}  // namespace
+
+Message ScheduleMessage(const ScheduleSummary& summary, const std::string& whereTheResultsWent) {
+    if (!summary.error.empty())
+        return {Message::Icon::Error, "面板表", summary.error + "\n没有计算任何一行，也没有写出结果。"};
+    std::string text = "已计算 " + IntegerText(summary.calculated) + " 行。";
+    if (!summary.warned.empty())
+        text +=
+            "\n" + RowList(summary.warned) + "的结构胶厚度大于 " + ConstantText(kMaximumThickness) + " mm。";
+    if (!summary.faulted.empty()) text += "\n" + RowList(summary.faulted) + "计算出错，见该行结果。";
+    if (!summary.unreadable.empty()) text += "\n" + RowList(summary.unreadable) + "无法读取，见该行“注意”。";
+    if (!summary.passedOver.empty()) text += "\n" + RowList(summary.passedOver) + "没有数值，原样保留。";
+    text += "\n各项取自：";
+    for (const std::string& read : summary.columnsRead) text += "\n" + read;
+    for (const std::string& setAside : summary.setAside) text += "\n" + setAside;
+    text += "\n" + whereTheResultsWent;
+    const bool clean = summary.warned.empty() && summary.AllCalculated();
+    return {clean ? Message::Icon::Information : Message::Icon::Warning, "面板表", text};
+}
+
+Message NoScheduleMessage(bool fromFile, const std::string& file, const std::string& why) {
+    const std::string where = fromFile ? "“" + file + "”中" : "剪贴板中";
+    const std::string how =
+        fromFile ? "面板表文件应是逗号或制表符分隔的文本（CSV），可由 Excel、WPS 或 LibreOffice 另存得到。"
+                 : "请在 Excel、WPS 或 LibreOffice 中选中面板表的各行（可连同表头），复制后再选此项。";
+    std::string inputs;
+    for (std::size_t field = 0; field < kInputFields; ++field)
+        inputs += (field ? "、" : "") + FieldCaption(static_cast<ScheduleField>(field));
+    return {Message::Icon::Information, "面板表",
+            where + "没有找到面板表" + (why.empty() ? "" : "：" + why) + "。\n" + how +
+                "\n表头（可在标题行之下）应写明" + inputs + "各列，可另有" +
+                FieldCaption(ScheduleField::PanelHeight) + "（La 或 Lb）、" +
+                FieldCaption(ScheduleField::StructureTypes) +
+                "（如 1/800）等列；没有表头时，各行的前四格依次为这四项的数值。\n也可先选“" +
+                CommandOf(CommandId::CopyScheduleTemplate).caption + "”，粘贴到表格中填写。"};
+}
+
+Message PasteScheduleMessage() {
+    return {
+        Message::Icon::Information, "面板表",
+        "浏览器没有允许本页读取剪贴板。\n请在窗口的空白处按 Ctrl+V，把复制的面板表粘贴到本页，即可计算。"};
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// A schedule's results as they leave the program: tab-separated text and an HTML table for the
+// clipboard, comma-separated values for a file; and the template the window puts on the clipboard.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/sealant_calculation.h"
+#include "delimited_text.h"
+
+// Tab-separated text, as spreadsheets paste it.
+std::string ScheduleText(const std::vector<Cells>& results);
+// An HTML table in which each result that is a number is a number, shown with the window's digits,
+// and every other cell text as it stands (a drift limit is not taken for a date). `resultsColumn`
+// is where the results start, none for a table without results.
+std::string ScheduleHtml(const std::vector<Cells>& results, std::optional<std::size_t> resultsColumn);
+// UTF-8 comma-separated values with a byte-order mark, which Excel opens with its Chinese intact.
+std::string ScheduleCsv(const std::vector<Cells>& results);
+
+// A template: the header of every column the schedule reads and the window's current inputs as its
+// first row.
+std::vector<Cells> ScheduleTemplate(const SealantSheet& window);

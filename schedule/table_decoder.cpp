@@ -1,0 +1,29 @@
+#include "table_decoder.h"
+
+void TableDecoder::Feed(std::string_view bytes, std::vector<TableRow>& rows) {
+    bytes_.append(bytes);
+    Decode(false, rows);
+}
+
+void TableDecoder::Finish(std::vector<TableRow>& rows) {
+    Decode(true, rows);
+    if (reader_) reader_->Finish(rows);
+}
+
+void TableDecoder::Decode(bool end, std::vector<TableRow>& rows) {
+    if (!encoding_) {
+        if (bytes_.size() < kReadPiece && !end) return;
+        encoding_ = DetectEncoding(std::string_view(bytes_).substr(0, kReadPiece));
+        bytes_.erase(0, ByteOrderMarkLength(bytes_, *encoding_));
+    }
+    const std::size_t whole = end ? bytes_.size() : WholeCharactersEnd(bytes_, *encoding_);
+    text_ += ToUtf8(std::string_view(bytes_).substr(0, whole), *encoding_);
+    bytes_.erase(0, whole);
+    if (!reader_) {
+        // The separator from the first lines, titles perhaps among them.
+        if (text_.size() < kReadPiece && !end) return;
+        reader_.emplace(DetectSeparator(std::string_view(text_).substr(0, kReadPiece)));
+    }
+    reader_->Feed(text_, rows);
+    text_.clear();
+}
