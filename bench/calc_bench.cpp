@@ -1,4 +1,5 @@
-// Timings of one calculation and of each number-text conversion. Run build/default/bench/calc_bench.
+// Timings of one calculation and of each number-text conversion. Run build/bench/bench/calc_bench after make
+// bench.
 
 #include <benchmark/benchmark.h>
 

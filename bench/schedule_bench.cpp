@@ -3,7 +3,7 @@
 // through CalculateSealant; then their ratio, and the command line's peak memory for a tenth of the
 // rows and for all of them, which streaming from file to file keeps alike; the same million rows
 // with line ends of CR alone, as classic Mac files have them, beside LF; and one line of 100 MB.
-//   build/default/bench/schedule_bench [ROWS]      (after a build of the default preset)
+//   build/bench/bench/schedule_bench [ROWS]      (after make bench)
 
 #include <fcntl.h>
 #include <sys/resource.h>

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Start-up of the calculator against a minimal window of the same toolkit, the same size and one
 # line of Chinese text: time from launch until the window is viewable on an X server, and peak
-# memory, over alternating runs. Run after a build:
-#   bash bench/startup.sh [runs]            the Qt program (after make run or make test)
-#   bash bench/startup.sh [runs] --windows  the Windows program under Wine (after make windows)
+# memory, over alternating runs; it builds what it measures first:
+#   bash bench/startup.sh [runs]            the Qt program
+#   bash bench/startup.sh [runs] --windows  the Windows program under Wine
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh --measure
 runs=${1:-15}
 windows=${2:-}
+if [ "$windows" = "--windows" ]; then
+    bash scripts/install-deps.sh windows wine measure
+    cmake --preset windows -DVARDELIN_BENCHMARKS=ON >/dev/null
+    cmake --build --preset windows --target vardelin minimal_window
+else
+    bash scripts/install-deps.sh check measure
+    cmake --preset bench >/dev/null
+    cmake --build --preset bench
+fi
 
 # A display of its own: Xvfb picks a free number and writes it once it accepts clients.
 work=$(mktemp -d)
@@ -26,7 +34,7 @@ if [ "$windows" = "--windows" ]; then
     /usr/lib/wine/wineserver64 -p >/dev/null 2>&1
     launcher=/usr/lib/wine/wine64
 else
-    build=build/default
+    build=build/bench
     launcher=
 fi
 

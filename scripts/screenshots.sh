@@ -7,7 +7,7 @@
 #   bash scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh --screenshots
+bash scripts/install-deps.sh program wine web screenshots
 out=resources/screenshots
 mkdir -p "$out"
 

@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
-# The stages of `make test`, one after another: each configures, builds and tests one CMake preset.
-# A stage that fails does not stop the ones after it. At the end one line a stage says whether it
-# passed, failed (and where) or was skipped (and why), followed by what did not run inside the
-# stages and why. Exits non-zero when any stage failed.
+# The stages of `make test`: each configures, builds and tests one CMake preset, its tests side by
+# side where they can be. The stages run in two lanes at once, so that one lane builds while the
+# other's tests wait on Wine, Chromium or a package: the windows' lane (default, windows, web) and,
+# at a lower priority, the core's lane (sanitize, clang, i686, aarch64, fuzz). A stage that fails
+# does not stop the others. Each stage's output goes to build/test-STAGE.log; at the end one line a
+# stage says whether it passed, failed (and where) or was skipped (and why), with its seconds, then
+# the total, then what did not run inside the stages and why. Exits non-zero when any stage failed.
 #   scripts/test-stages.sh [STAGE...]   only these stages; the others are listed as skipped
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-# The stages in order: each with its preset's build folder and what it tests.
+# The stages: each with its preset's build folder and what it tests.
 stages=(
-    "default|build/default|the Qt program, the core, the form and the Debian package"
-    "sanitize|build/sanitize|the core and the form under AddressSanitizer and UndefinedBehaviorSanitizer"
+    "default|build/default|the Qt program, the core, the form, the schedule and the Debian package"
+    "sanitize|build/sanitize|the core, the form, the schedule and the command line under AddressSanitizer and UndefinedBehaviorSanitizer"
     "fuzz|build/fuzz|libFuzzer over the whole calculation, 40 s, and over the panel schedule, 30 s"
-    "clang|build/clang|the core and the form built with Clang"
-    "i686|build/i686|the core and the form on 32-bit x86, under qemu"
-    "aarch64|build/aarch64|the core and the form on ARM64, under qemu"
+    "clang|build/clang|the core, the form and the schedule built with Clang"
+    "i686|build/i686|the core, the form and the schedule on 32-bit x86, under qemu"
+    "aarch64|build/aarch64|the core, the form and the schedule on ARM64, under qemu"
     "windows|build/windows|the Windows program, its window and its installer, under Wine"
     "web|build/web-build|the core and the form in WebAssembly under node, the page in Chromium"
 )
+lanes=("default windows web" "sanitize clang i686 aarch64 fuzz")
 # Tests under Wine need an X display: a virtual one of their own, large enough for the window at 200 %.
 xvfb=(xvfb-run -a -s "-screen 0 2560x2048x24 -dpi 96")
 
@@ -25,6 +29,8 @@ known=" ${stages[*]%%|*} "
 for asked in "$@"; do
     [[ $known == *" $asked "* ]] || { echo "test-stages.sh: no stage '$asked'; the stages:$known" >&2; exit 2; }
 done
+wanted() { [ -z "$ASKED" ] || [[ " $ASKED " == *" $1 "* ]]; }
+ASKED="$*"
 
 # What did not run inside a stage, from the tests' own words in CTest's log: a GoogleTest case
 # skipped with its reason, a note of a test, a step a script skipped.
@@ -38,55 +44,86 @@ not_run() {
     ' "$1" 2>/dev/null
 }
 
-summary=()
-notes=()
-failed=0
-for entry in "${stages[@]}"; do
-    IFS='|' read -r stage folder what <<<"$entry"
-    if [ $# -gt 0 ] && [[ " $* " != *" $stage "* ]]; then
-        summary+=("$(printf '%-9s skipped  not asked for in this run' "$stage")")
-        continue
-    fi
-    echo
-    echo "==== $stage: $what"
-    start=$SECONDS
-    log=build/test-$stage.log
-    ctest_log=$folder/Testing/Temporary/LastTest.log
-    mkdir -p build
+# One stage, its output in its log; its summary line in build/test-STAGE.result.
+run_stage() {
+    local stage=$1 folder=$2 what=$3 start=$SECONDS status=passed runner=()
+    local log=build/test-$stage.log ctest_log=$folder/Testing/Temporary/LastTest.log
     rm -f "$log" "$ctest_log"
-    status=passed
-    if ! cmake --preset "$stage"; then
-        status="FAILED   at configuring"
-    elif ! cmake --build --preset "$stage"; then
-        status="FAILED   at building"
-    else
-        runner=()
-        [ "$stage" = windows ] && runner=("${xvfb[@]}")
-        "${runner[@]}" ctest --preset "$stage" 2>&1 | tee "$log"
-        if [ "${PIPESTATUS[0]}" -ne 0 ]; then
-            broken=$(sed -n '/^The following tests FAILED:/,/^Errors while running CTest/ s/^[[:space:]]*[0-9]* - \(.*\) (.*)$/\1/p' "$log" |
-                     paste -sd, - | sed 's/,/, /g')
-            status="FAILED   in the tests: ${broken:-see above}"
+    {
+        echo "==== $stage: $what"
+        if ! cmake --preset "$stage"; then
+            status="FAILED   at configuring"
+        elif ! cmake --build --preset "$stage"; then
+            status="FAILED   at building"
+        else
+            [ "$stage" = web ] && bash scripts/web-modules.sh
+            [ "$stage" = windows ] && runner=("${xvfb[@]}")
+            "${runner[@]}" ctest --preset "$stage" || status=FAILED
         fi
-    fi
-    if [ "$status" = passed ]; then
+    } >"$log" 2>&1
+    if [ "$status" = FAILED ]; then
+        local broken
+        broken=$(sed -n '/^The following tests FAILED:/,/^Errors while running CTest/ s/^[[:space:]]*[0-9]* - \([^ ]*\).*$/\1/p' "$log" |
+                 paste -sd, - | sed 's/,/, /g')
+        status="FAILED   in the tests: ${broken:-see $log}"
+    elif [ "$status" = passed ]; then
+        local counted skipped
         counted=$(sed -n 's/^.*tests passed, [0-9]* tests* failed out of \([0-9]*\)$/\1/p' "$log" | tail -n 1)
         skipped=$(sed -n '/^The following tests did not run:/,/^$/ p' "$log" | grep -c '(Skipped)')
         status="passed   ${counted:-0} test$([ "${counted:-0}" = 1 ] || echo s)"
         [ "$skipped" -gt 0 ] && status+=", $skipped skipped"
     fi
-    [[ $status == FAILED* ]] && failed=1
-    summary+=("$(printf '%-9s %s (%d s)' "$stage" "$status" $((SECONDS - start)))")
-    while IFS= read -r line; do
-        [ -n "$line" ] && notes+=("$(printf '%-9s %s' "$stage" "$line")")
-    done < <(not_run "$ctest_log")
-done
+    printf '%-9s %s (%d s)\n' "$stage" "$status" $((SECONDS - start)) >"build/test-$stage.result"
+    not_run "$ctest_log" | sed "s/^/$(printf '%-9s ' "$stage")/" >"build/test-$stage.notes"
+    echo "$(cat "build/test-$stage.result")"
+}
+
+run_lane() {
+    for stage in $1; do
+        wanted "$stage" || continue
+        for entry in "${stages[@]}"; do
+            IFS='|' read -r name folder what <<<"$entry"
+            [ "$name" = "$stage" ] && run_stage "$name" "$folder" "$what"
+        done
+    done
+}
+
+mkdir -p build
+rm -f build/test-*.result build/test-*.notes
+start=$SECONDS
+echo "make test: two lanes at once, each stage's output in build/test-STAGE.log"
+run_lane "${lanes[0]}" &
+windows_lane=$!
+run_lane "${lanes[1]}" &
+core_lane=$!
+# The core's lane yields to the windows' tests, whose waits for a window are bounded.
+renice -n 10 -p $core_lane >/dev/null
+wait $windows_lane $core_lane
 
 echo
 echo "==== make test: every stage"
-printf '%s\n' "${summary[@]}"
-if [ ${#notes[@]} -gt 0 ]; then
+failed=0
+for entry in "${stages[@]}"; do
+    stage=${entry%%|*}
+    if [ -f "build/test-$stage.result" ]; then
+        cat "build/test-$stage.result"
+        grep -q FAILED "build/test-$stage.result" && failed=1
+    else
+        printf '%-9s skipped  not asked for in this run\n' "$stage"
+    fi
+done
+printf '%-9s %d s\n' total $((SECONDS - start))
+notes=$(cat build/test-*.notes 2>/dev/null)
+if [ -n "$notes" ]; then
     echo "Not run within the stages, and why:"
-    printf '  %s\n' "${notes[@]}"
+    echo "$notes" | sed 's/^/  /'
 fi
+# The output of each stage that failed, where it failed.
+for entry in "${stages[@]}"; do
+    stage=${entry%%|*}
+    grep -q FAILED "build/test-$stage.result" 2>/dev/null || continue
+    echo
+    echo "==== $stage, the end of build/test-$stage.log"
+    tail -n 60 "build/test-$stage.log"
+done
 exit $failed

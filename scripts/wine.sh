@@ -23,7 +23,11 @@ fi
 
 # The prefix counts as made only once every step has run; one left half made (the first run
 # interrupted, say) is made again from the start.
+# Tests run side by side: one makes the prefix while the others wait for it.
 ready=$WINEPREFIX/.vardelin-prefix-ready
+mkdir -p "$(dirname "$WINEPREFIX")"
+exec 9>"$WINEPREFIX.lock"
+flock 9
 if [ ! -f "$ready" ]; then
     /usr/lib/wine/wineserver64 -k 2>/dev/null || true
     rm -rf "$WINEPREFIX"
@@ -50,6 +54,7 @@ REG
     /usr/lib/wine/wineserver64 -w
     touch "$ready"
 fi
+exec 9>&-
 
 # The program in the background, so that a TERM or INT for this script reaches it: whoever started
 # the script ends the program by the script's id, never by a name. Its standard input stays ours.
