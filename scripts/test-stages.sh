@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The stages of `make test`: each configures, builds and tests one CMake preset, its tests side by
 # side where they can be. The stages run in two lanes at once, so that one lane builds while the
-# other's tests wait on Wine, Chromium or a package: the windows' lane (default, windows, web) and,
-# at a lower priority, the core's lane (sanitize, clang, i686, aarch64, fuzz). A stage that fails
+# other's tests wait on Wine, Chromium or a package: the windows' lane (default, windows, web) and
+# the core's lane (sanitize, clang, i686, aarch64, fuzz), each stage building two files at a time. A stage that fails
 # does not stop the others. Each stage's output goes to build/test-STAGE.log; at the end one line a
 # stage says whether it passed, failed (and where) or was skipped (and why), with its seconds, then
 # the total, then what did not run inside the stages and why. Exits non-zero when any stage failed.
@@ -53,7 +53,7 @@ run_stage() {
         echo "==== $stage: $what"
         if ! cmake --preset "$stage"; then
             status="FAILED   at configuring"
-        elif ! cmake --build --preset "$stage"; then
+        elif ! cmake --build --preset "$stage" --parallel 2; then
             status="FAILED   at building"
         else
             [ "$stage" = web ] && bash scripts/web-modules.sh
@@ -96,8 +96,6 @@ run_lane "${lanes[0]}" &
 windows_lane=$!
 run_lane "${lanes[1]}" &
 core_lane=$!
-# The core's lane yields to the windows' tests, whose waits for a window are bounded.
-renice -n 10 -p $core_lane >/dev/null
 wait $windows_lane $core_lane
 
 echo
