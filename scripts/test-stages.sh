@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The stages of `make test`: each configures, builds and tests one CMake preset, its tests side by
 # side where they can be. The stages run in two lanes at once, so that one lane builds while the
-# other's tests wait on Wine, Chromium or a package: the windows' lane (default, windows, web) and
-# the core's lane (sanitize, clang, i686, aarch64, fuzz), each stage building two files at a time. A stage that fails
+# other's tests wait on Wine, Chromium or a package, each stage building two files at a time. The
+# sanitizers' stage builds each file on its own, which keeps every file's includes whole; the
+# others build theirs in unity batches, a third less work. A stage that fails
 # does not stop the others. Each stage's output goes to build/test-STAGE.log; at the end one line a
 # stage says whether it passed, failed (and where) or was skipped (and why), with its seconds, then
 # the total, then what did not run inside the stages and why. Exits non-zero when any stage failed.
@@ -21,7 +22,7 @@ stages=(
     "windows|build/windows|the Windows program, its window and its installer, under Wine"
     "web|build/web-build|the core and the form in WebAssembly under node, the page in Chromium"
 )
-lanes=("default windows web" "sanitize clang i686 aarch64 fuzz")
+lanes=("default windows i686" "sanitize clang aarch64 web fuzz")
 # Tests under Wine need an X display: a virtual one of their own, large enough for the window at 200 %.
 xvfb=(xvfb-run -a -s "-screen 0 2560x2048x24 -dpi 96")
 
