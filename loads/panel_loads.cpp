@@ -95,6 +95,36 @@ const std::array<FactorsData, 2>& PartialFactors() {
     return factors;
 }
 
+const std::array<LoadResultName, kLoadResults>& LoadResultNames() {
+    static const std::array<LoadResultName, kLoadResults> names = {{
+        {LoadResult::Muz, "风压高度变化系数", "μz", ""},
+        {LoadResult::BetaGz, "阵风系数", "βgz", ""},
+        {LoadResult::Musl, "局部体型系数", "μsl", ""},
+        {LoadResult::Wk, "风荷载标准值", "wk", "kN/m²"},
+        {LoadResult::QEk, "地震作用标准值", "qEk", "kN/m²"},
+        {LoadResult::W, "风荷载和地震作用设计值", "w", "kN/m²"},
+        {LoadResult::Gk, "自重", "Gk", "kN/m²"},
+    }};
+    return names;
+}
+
+std::string LoadHeader(const LoadResultName& result) {
+    return std::string(result.name) + result.symbol + (*result.unit ? "(" + std::string(result.unit) + ")" : "");
+}
+
+const std::string& LoadShown(const LoadsSheet& sheet, LoadResult result) {
+    switch (result) {
+    case LoadResult::Muz: return sheet.muz;
+    case LoadResult::BetaGz: return sheet.betaGz;
+    case LoadResult::Musl: return sheet.musl;
+    case LoadResult::Wk: return sheet.wk;
+    case LoadResult::QEk: return sheet.qEk;
+    case LoadResult::W: return sheet.w;
+    case LoadResult::Gk: break;
+    }
+    return sheet.Gk;
+}
+
 GlassBuildUp ReadGlassBuildUp(std::string_view text) {
     GlassBuildUp read;
     const std::string compact = Narrow(text);  // a full-width "＋" as "+"

@@ -60,6 +60,19 @@ struct FactorsData {
 };
 const std::array<FactorsData, 2>& PartialFactors();
 
+// The results of the derivation by their names, as a schedule's headers and the record give them.
+enum class LoadResult { Muz, BetaGz, Musl, Wk, QEk, W, Gk };
+constexpr std::size_t kLoadResults = 7;
+struct LoadResultName {
+    LoadResult result;
+    const char* name;    // "风压高度变化系数"
+    const char* symbol;  // "μz"
+    const char* unit;    // "kN/m²", or "" for a coefficient
+};
+const std::array<LoadResultName, kLoadResults>& LoadResultNames();
+// A schedule's header: "风压高度变化系数μz", "风荷载标准值wk(kN/m²)".
+std::string LoadHeader(const LoadResultName& result);
+
 // The inputs and results of the derivation, as the dialog and a schedule's row give and show them.
 struct LoadsSheet {
     std::string w0;         // basic wind pressure, kN/m², 50 years
@@ -101,6 +114,9 @@ struct LoadsOutcome {
     std::vector<std::string> problems;
 };
 LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, bool deriveWeight);
+
+// A result of a sheet as shown; "" where it was not worked out.
+const std::string& LoadShown(const LoadsSheet& sheet, LoadResult result);
 
 // The sum of a glass build-up's glass plies in mm: "6+12A+6" is 12, "8+1.52PVB+8" 16, gas (A, Ar,
 // Kr) and interlayers (PVB, SGP, EVA) not being glass. A bare number between two plies may be a gap,

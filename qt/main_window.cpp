@@ -281,14 +281,14 @@ void Form1::Run(CommandId id) {
     }
     case CommandId::CopyScheduleTemplate: {
         const std::vector<Cells> table = ScheduleTemplate(CaptureSheet(*this));
-        PutOnClipboard(ScheduleText(table), ScheduleHtml(table, std::nullopt));
+        PutOnClipboard(ScheduleText(table), ScheduleHtml(table, {}));
         break;
     }
     case CommandId::CalculateClipboardSchedule: {
         ScheduleDone done =
             ScheduleFromClipboard(QGuiApplication::clipboard()->text().toStdString(), CaptureSheet(*this));
         if (!done.results.empty())
-            PutOnClipboard(ScheduleText(done.results), ScheduleHtml(done.results, done.resultsColumn));
+            PutOnClipboard(ScheduleText(done.results), ScheduleHtml(done.results, done.resultColumns));
         Finish(std::move(done));
         break;
     }

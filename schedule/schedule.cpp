@@ -10,19 +10,19 @@
 namespace {
 
 // Beside a row's own cells: its results, what it notes and its hints.
-constexpr std::size_t kNote = kResultCount, kHints = kResultCount + 1, kResultCells = kResultCount + 2;
+// and after them the loads where the table has the building's data.
 // Rows above a header: titles, notes, a date. A text without a header among so many holds no table.
 constexpr std::size_t kMaxRowsAboveHeader = 50;
 
-// The headers of the results' cells.
-const std::array<std::string, kResultCells>& ResultHeaders() {
-    static const std::array<std::string, kResultCells> headers = [] {
-        std::array<std::string, kResultCells> all;
-        for (std::size_t i = 0; i < kResultCount; ++i) all[i] = ResultHeader(Results()[i]);
-        all[kNote] = "注意";
-        all[kHints] = "提示";
-        return all;
-    }();
+// The headers of the results' cells: the window's results, the loads where they are worked out,
+// what a row notes and its hints.
+std::vector<std::string> ResultHeaders(bool loads) {
+    std::vector<std::string> headers;
+    for (const ResultOf& result : Results()) headers.push_back(ResultHeader(result));
+    if (loads)
+        for (const LoadResultName& load : LoadResultNames()) headers.push_back(LoadHeader(load));
+    headers.push_back("注意");
+    headers.push_back("提示");
     return headers;
 }
 
@@ -182,6 +182,8 @@ void ScheduleCalculator::Start(std::vector<Cells>& out) {
             otherColumns_.push_back(column);
     summary_.columnsRead = ColumnsRead(columns_);
     summary_.setAside = columns_.setAside;
+    loads_ = columns_.of[static_cast<std::size_t>(ScheduleField::BasicPressure)] != kNoColumn ||
+             columns_.of[static_cast<std::size_t>(ScheduleField::Glass)] != kNoColumn;
 
     // The results' headers beside the header's last row; without a header, one naming the
     // window's four inputs, other columns unnamed.
@@ -195,7 +197,8 @@ void ScheduleCalculator::Start(std::vector<Cells>& out) {
     }
     header_.clear();
     Cells line = AsItWas(header);
-    std::copy(ResultHeaders().begin(), ResultHeaders().end(),
+    const std::vector<std::string> headers = ResultHeaders(loads_);
+    std::copy(headers.begin(), headers.end(),
               line.begin() + static_cast<std::ptrdiff_t>(width_));
     out.push_back(std::move(line));
     stage_ = Stage::Rows;
@@ -215,10 +218,10 @@ Cells ScheduleCalculator::AsItWas(Cells cells) const {
         cells.size() > width_ && std::any_of(cells.begin() + static_cast<std::ptrdiff_t>(width_), cells.end(),
                                              [](const std::string& cell) { return !cell.empty(); });
     if (!beyond) {
-        cells.resize(width_ + kResultCells);
+        cells.resize(width_ + ResultCells());
         return cells;
     }
-    cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(width_), kResultCells, std::string());
+    cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(width_), ResultCells(), std::string());
     return cells;
 }
 
@@ -242,7 +245,7 @@ void ScheduleCalculator::AddRow(TableRow row, int number, std::vector<Cells>& ou
         }
     Cells result = AsItWas(std::move(row.cells));
     if (outcome.kind != RowKind::Blank && outcome.kind != RowKind::NoInputs) {
-        if (result.size() > width_ + kResultCells) outcome.hints.push_back("本行比表头多出的格放在结果之后");
+        if (result.size() > width_ + ResultCells()) outcome.hints.push_back("本行比表头多出的格放在结果之后");
         WriteResults(outcome, result);
     }
     Count(number, outcome, result);
@@ -251,12 +254,15 @@ void ScheduleCalculator::AddRow(TableRow row, int number, std::vector<Cells>& ou
 
 void ScheduleCalculator::WriteResults(const RowOutcome& outcome, Cells& result) const {
     const auto cell = [&result, this](std::size_t i) -> std::string& { return result[width_ + i]; };
-    cell(kHints) = Joined(outcome.hints, "；");
+    cell(Note() + 1) = Joined(outcome.hints, "；");
     if (outcome.kind == RowKind::Unreadable) {
-        cell(kNote) = "无法读取：" + Joined(outcome.problems, "；");
+        cell(Note()) = "无法读取：" + Joined(outcome.problems, "；");
         return;
     }
-    if (outcome.warning) cell(kNote) = ThicknessWarning().text;
+    if (outcome.warning) cell(Note()) = ThicknessWarning().text;
+    if (loads_ && outcome.loads)
+        for (std::size_t i = 0; i < kLoadResults; ++i)
+            cell(kResultCount + i) = LoadShown(*outcome.loads, LoadResultNames()[i].result);
     bool faultShown = false;
     for (std::size_t i = 0; i < kResultCount; ++i) {
         const std::string& shown = ShownText(outcome.sheet, Results()[i]);
@@ -275,7 +281,7 @@ void ScheduleCalculator::Count(int number, const RowOutcome& outcome, const Cell
     case RowKind::NoInputs: summary_.passedOver.push_back(number); return;
     case RowKind::Unreadable:
         summary_.unreadable.push_back(number);
-        reports_.push_back(RowName(number) + "：" + result[width_ + kNote]);
+        reports_.push_back(RowName(number) + "：" + result[width_ + Note()]);
         break;
     case RowKind::Faulted:
         summary_.faulted.push_back(number);
@@ -284,7 +290,8 @@ void ScheduleCalculator::Count(int number, const RowOutcome& outcome, const Cell
     case RowKind::Calculated:
         ++summary_.calculated;
         if (outcome.warning) summary_.warned.push_back(number);
-        envelope_.Add(number, outcome.sheet);
+        envelope_.Add(number, Cells(result.begin() + static_cast<std::ptrdiff_t>(width_),
+                                    result.begin() + static_cast<std::ptrdiff_t>(width_ + Note())));
         break;
     }
     if (!keepRecord_) return;
@@ -292,7 +299,7 @@ void ScheduleCalculator::Count(int number, const RowOutcome& outcome, const Cell
     for (const std::size_t column : otherColumns_) others.push_back(result[column]);
     record_.Add(number, std::move(others),
                 Cells(result.begin() + static_cast<std::ptrdiff_t>(width_), result.end()),
-                result[width_ + kNote], outcome, envelope_);
+                result[width_ + Note()], outcome, envelope_);
 }
 
 void ScheduleCalculator::Finish(std::vector<Cells>& out) {
@@ -306,7 +313,7 @@ void ScheduleCalculator::Finish(std::vector<Cells>& out) {
         held_ = {};
     }
     if (stage_ != Stage::Rows || envelope_.Empty()) return;
-    for (Cells& row : envelope_.Rows(width_, width_ + kResultCells)) out.push_back(std::move(row));
+    for (Cells& row : envelope_.Rows(width_, width_ + ResultCells())) out.push_back(std::move(row));
 }
 
 std::vector<std::string> ScheduleCalculator::TakeRowReports() {

@@ -48,8 +48,10 @@ public:
     // The rows not calculated since the last call, each in its own words ("第 3 行：计算出错：溢出"),
     // for a stream to name as it goes.
     std::vector<std::string> TakeRowReports();
-    // The column of the results in every row given, once the table is found.
+    // The column of the results in every row given, once the table is found, and how many of them
+    // are numbers: the window's results, and the loads where the table has the building's data.
     std::size_t ResultsColumn() const { return width_; }
+    std::size_t ResultCount() const { return Note(); }
 
     // The schedule's record: a summary of every row with its governing results, then the full
     // record of each row that governs a width or the thickness. Only with `keepRecord`.
@@ -74,13 +76,17 @@ private:
     void WriteResults(const RowOutcome& outcome, Cells& result) const;
     // The row in the summary, the envelope, the record and the rows to name.
     void Count(int number, const RowOutcome& outcome, const Cells& result);
+    // Where a row's note stands among its result cells, its hints after it; and how many there are.
+    std::size_t Note() const { return kResultCount + (loads_ ? kLoadResults : 0); }
+    std::size_t ResultCells() const { return Note() + 2; }
 
     ScheduleDefaults defaults_;
     bool keepRecord_;
     Stage stage_ = Stage::Searching;
     ScheduleColumns columns_;
     std::string columnsError_;               // why the rows under a later header cannot be read, or ""
-    std::size_t width_ = 0;                  // the cells of the table's own columns in every result row
+    std::size_t width_ = 0;  // the cells of the table's own columns in every result row
+    bool loads_ = false;     // the table has the building's data, and the loads are results too
     std::vector<std::size_t> otherColumns_;  // those the calculation does not read: a mark, a zone
     int row_ = 0;
     std::vector<TableRow> held_;  // rows above the header, until it is found

@@ -11,8 +11,8 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The units a schedule's columns may be written in, normalised: those of the program's own size
-// first, then those a column could be given in by mistake.
+// The units a schedule's columns may be written in, normalised: what each measures, and whether it
+// is the program's own unit of that (kN/m², mm, m) or one a column could be given in by mistake.
 struct KnownUnit {
     const char* text;
     Unit unit;
@@ -25,8 +25,8 @@ constexpr KnownUnit kUnits[] = {
     {"mpa", Unit::Load, false},    {"n/mm2", Unit::Load, false},  {"kn/mm2", Unit::Load, false},
     {"kg/m2", Unit::Load, false},  {"kgf/m2", Unit::Load, false}, {"kn/m3", Unit::Load, false},
     {"kn/m", Unit::Load, false},   {"kn", Unit::Load, false},     {"n", Unit::Load, false},
-    {"kg", Unit::Load, false},     {"t", Unit::Load, false},      {"m", Unit::Length, false},
-    {"cm", Unit::Length, false},   {"dm", Unit::Length, false},   {"米", Unit::Length, false},
+    {"kg", Unit::Load, false},     {"t", Unit::Load, false},      {"m", Unit::Height, true},
+    {"cm", Unit::Length, false},   {"dm", Unit::Length, false},   {"米", Unit::Height, true},
     {"厘米", Unit::Length, false},
 };
 
@@ -109,7 +109,14 @@ std::string Normalised(std::string_view text, bool keepBlanks) {
     return out;
 }
 
-const char* UnitName(Unit unit) { return unit == Unit::Load ? "kN/m²" : "mm"; }
+const char* UnitName(Unit unit) {
+    switch (unit) {
+    case Unit::Load: return "kN/m²";
+    case Unit::Length: return "mm";
+    case Unit::Height: return "m";
+    }
+    return "";
+}
 
 UnitMatch MatchUnit(std::string_view text, Unit unit) {
     const std::string name = Normalised(text, false);

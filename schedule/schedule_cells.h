@@ -15,8 +15,9 @@
 // too) kept as one " " each only where `keepBlanks` asks.
 std::string Normalised(std::string_view text, bool keepBlanks);
 
-// The units of a schedule's inputs: loads in kN/m², lengths in mm.
-enum class Unit { Load, Length };
+// The units of a schedule's inputs: loads in kN/m², the glass's sides in mm, heights above the
+// ground in m.
+enum class Unit { Load, Length, Height };
 const char* UnitName(Unit unit);
 
 // What a unit, written after a number or in a header, means for a column in `unit`: the same unit

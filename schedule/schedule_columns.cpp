@@ -69,6 +69,13 @@ const std::array<std::vector<FieldName>, kScheduleFields>& FieldNames() {
              {"structuretypes", kCaption},
              {"types", kSymbol},
              {"type", kSymbol}},
+            {{"基本风压", kCaption}, {"basicwindpressure", kCaption}, {"w0", kSymbol}},
+            {{"计算高度", kCaption}, {"离地高度", kCaption}, {"heightaboveground", kCaption}, {"z", kSymbol}},
+            {{"地面粗糙度", kCaption}, {"地面粗糙度类别", kCaption}, {"粗糙度", kWord}, {"terrain", kCaption}},
+            {{"分区", kCaption}, {"风压分区", kCaption}, {"zone", kCaption}},
+            {{"抗震设防烈度", kCaption}, {"设防烈度", kWord}, {"烈度", kWord}, {"intensity", kCaption}},
+            {{"玻璃配置", kCaption}, {"玻璃构造", kCaption}, {"glass", kCaption}},
+            {{"分项系数", kCaption}, {"partialfactors", kCaption}, {"factors", kCaption}},
         }};
         for (std::size_t field = 0; field < kInputFields; ++field)
             all[field].push_back(
@@ -104,6 +111,13 @@ std::string FieldCaption(ScheduleField field) {
     case ScheduleField::SelfWeight: return FindControl("Label12")->caption;
     case ScheduleField::PanelHeight: return "面板高度";
     case ScheduleField::StructureTypes: return "结构类型";
+    case ScheduleField::BasicPressure: return "基本风压";
+    case ScheduleField::Height: return "计算高度";
+    case ScheduleField::Terrain: return "地面粗糙度";
+    case ScheduleField::Zone: return "分区";
+    case ScheduleField::Intensity: return "抗震设防烈度";
+    case ScheduleField::Glass: return "玻璃配置";
+    case ScheduleField::Factors: return "分项系数";
     }
     return "";
 }
@@ -114,14 +128,14 @@ std::string FieldSymbol(ScheduleField field) {
     case ScheduleField::ShortSide: return "La";
     case ScheduleField::LongSide: return "Lb";
     case ScheduleField::SelfWeight: return "Gk";
-    case ScheduleField::PanelHeight:
-    case ScheduleField::StructureTypes: break;
+    default: break;
     }
     return "";
 }
 
 Unit FieldUnit(ScheduleField field) {
-    return field == ScheduleField::ShortSide || field == ScheduleField::LongSide ? Unit::Length : Unit::Load;
+    if (field == ScheduleField::ShortSide || field == ScheduleField::LongSide) return Unit::Length;
+    return field == ScheduleField::Height ? Unit::Height : Unit::Load;
 }
 
 bool IsNumberCell(std::string_view cell) {
@@ -192,17 +206,33 @@ HeaderReading ReadHeader(const Cells& first, const Cells* second) {
                                            "不作“" + FieldCaption(static_cast<ScheduleField>(field)) +
                                            "”，原样保留");
     }
+    // The wind load given, or the building's data to work it out; the self weight given, or the glass.
+    const auto has = [&columns](ScheduleField field) { return columns.of[static_cast<std::size_t>(field)] != kNoColumn; };
+    const bool windData = std::any_of(kWindData.begin(), kWindData.end(), has);
     for (std::size_t field = 0; field < kInputFields && reading.error.empty(); ++field) {
         const auto which = static_cast<ScheduleField>(field);
-        const int column = columns.of[field];
-        if (column == kNoColumn) {
+        if (has(which)) continue;
+        if (which == ScheduleField::WindLoad && windData) {
+            std::string missing;
+            for (const ScheduleField data : kWindData)
+                if (!has(data)) missing += "“" + FieldCaption(data) + "”";
+            if (!missing.empty())
+                reading.error = "表头中没有“" + FieldCaption(which) + "”列，由" + FieldCaption(ScheduleField::BasicPressure) +
+                                "算它还需要" + missing + "列";
+        } else if (!(which == ScheduleField::SelfWeight && has(ScheduleField::Glass))) {
             reading.error = "表头中没有“" + FieldCaption(which) + "”列";
-        } else if (const std::string& unit = units[static_cast<std::size_t>(column)];
-                   !unit.empty() && MatchUnit(unit, FieldUnit(which)) == UnitMatch::Other) {
-            reading.error = ColumnName(column, columns.names[static_cast<std::size_t>(column)]) +
-                            "的单位是 " + unit + "，“" + FieldCaption(which) + "”应以 " +
-                            UnitName(FieldUnit(which)) + " 计";
         }
+    }
+    // Each number in the unit the program reads it in.
+    for (std::size_t field = 0; field < kScheduleFields && reading.error.empty(); ++field) {
+        const auto which = static_cast<ScheduleField>(field);
+        const int column = columns.of[field];
+        const bool numeric = field < kInputFields || which == ScheduleField::BasicPressure || which == ScheduleField::Height;
+        if (column == kNoColumn || !numeric) continue;
+        if (const std::string& unit = units[static_cast<std::size_t>(column)];
+            !unit.empty() && MatchUnit(unit, FieldUnit(which)) == UnitMatch::Other)
+            reading.error = ColumnName(column, columns.names[static_cast<std::size_t>(column)]) + "的单位是 " + unit +
+                            "，“" + FieldCaption(which) + "”应以 " + UnitName(FieldUnit(which)) + " 计";
     }
     return reading;
 }
@@ -212,7 +242,10 @@ bool IsUnitsRow(const Cells& row, const ScheduleColumns& columns, std::string& e
         return false;
     bool any = false;
     std::string wrong;
-    for (std::size_t field = 0; field < kInputFields; ++field) {
+    for (std::size_t field = 0; field < kScheduleFields; ++field) {
+        if (field >= kInputFields && static_cast<ScheduleField>(field) != ScheduleField::BasicPressure &&
+            static_cast<ScheduleField>(field) != ScheduleField::Height)
+            continue;
         const int column = columns.of[field];
         if (column == kNoColumn || static_cast<std::size_t>(column) >= row.size()) continue;
         const std::string& cell = row[static_cast<std::size_t>(column)];

@@ -12,19 +12,41 @@
 #include "delimited_text.h"
 #include "schedule_cells.h"
 
-// The inputs of the window a schedule gives row by row: the four text boxes in their order, then
-// the panel height and the structure types.
-enum class ScheduleField { WindLoad, ShortSide, LongSide, SelfWeight, PanelHeight, StructureTypes };
-constexpr std::size_t kScheduleFields = 6;
-constexpr std::size_t kInputFields = 4;  // the text boxes, which a row must give
+// The inputs of the window a schedule gives row by row: the four text boxes in their order, the
+// panel height and the structure types; then the building's data the wind load and the self weight
+// may be worked out from instead.
+enum class ScheduleField {
+    WindLoad,
+    ShortSide,
+    LongSide,
+    SelfWeight,
+    PanelHeight,
+    StructureTypes,
+    BasicPressure,
+    Height,
+    Terrain,
+    Zone,
+    Intensity,
+    Glass,
+    Factors
+};
+constexpr std::size_t kScheduleFields = 13;
+constexpr std::size_t kInputFields = 4;   // the text boxes, which a row gives or has worked out
+constexpr std::size_t kWindowFields = 6;  // the window's own inputs
 constexpr int kNoColumn = -1;
 
 // The header a field has in a template and in the results: the caption beside it in the window.
 std::string FieldCaption(ScheduleField field);
 // The symbol of one of the four inputs, as English headers name it: "w", "La", "Lb", "Gk".
 std::string FieldSymbol(ScheduleField field);
-// The unit of one of the four inputs.
+// The unit of a field that holds a number.
 Unit FieldUnit(ScheduleField field);
+
+// The building's data that work out the wind load where a row does not give it, and the glass that
+// works out the self weight.
+constexpr std::array<ScheduleField, 5> kWindData = {ScheduleField::BasicPressure, ScheduleField::Height,
+                                                    ScheduleField::Terrain, ScheduleField::Zone,
+                                                    ScheduleField::Intensity};
 
 struct ScheduleColumns {
     bool header = false;                    // named by a header, else taken by position

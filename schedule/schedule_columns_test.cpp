@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ostream>
 #include <string>
 
@@ -11,7 +13,7 @@ struct HeaderCase {
     const char* name;
     Cells first;
     Cells second;                         // a second header row, or none
-    std::array<int, kScheduleFields> of;  // by ScheduleField
+    std::array<int, kWindowFields> of;  // the window's own inputs, by ScheduleField
     const char* error;
     std::vector<std::string> setAside;
 };
@@ -26,7 +28,7 @@ TEST_P(Headers, FindEachColumnByItsName) {
     const HeaderReading reading = ReadHeader(c.first, c.second.empty() ? nullptr : &c.second);
     EXPECT_EQ(reading.error, c.error);
     if (std::string(c.error).empty()) {
-        EXPECT_EQ(reading.columns.of, c.of);
+        EXPECT_TRUE(std::equal(c.of.begin(), c.of.end(), reading.columns.of.begin()));
         EXPECT_EQ(reading.columns.setAside, c.setAside);
     }
 }
@@ -122,7 +124,7 @@ TEST(Headers, WithoutAHeaderTheFourInputsInTheWindowsOrder) {
     EXPECT_TRUE(StartsWithFourNumbers({"2.5", "1,500", "2400mm", ".4", "A1"}));
     EXPECT_FALSE(StartsWithFourNumbers({"A1", "2.5", "1500", "2400", "0.4"}));
     EXPECT_FALSE(StartsWithFourNumbers({"2.5", "1500", "2400"}));
-    EXPECT_EQ(ColumnsByPosition().of, (std::array<int, kScheduleFields>{0, 1, 2, 3, -1, -1}));
+    EXPECT_EQ(ColumnsByPosition().of, (std::array<int, kScheduleFields>{0, 1, 2, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(ColumnsRead(ColumnsByPosition())[3], "自重Gk ← 第 4 列（没有表头，按列的次序）");
 }
 

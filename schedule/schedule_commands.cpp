@@ -5,9 +5,9 @@ namespace {
 ScheduleDone Done(ScheduleOutcome outcome, bool fromFile, const std::string& file,
                   const std::string& whereTheResultsGo) {
     if (!outcome.summary.tableFound)
-        return {NoScheduleMessage(fromFile, file, outcome.summary.error), {}, 0, std::nullopt};
+        return {NoScheduleMessage(fromFile, file, outcome.summary.error), {}, {}, std::nullopt};
     ScheduleDone done{ScheduleMessage(outcome.summary, whereTheResultsGo), std::move(outcome.results),
-                      outcome.resultsColumn, std::nullopt};
+                      outcome.resultColumns, std::nullopt};
     if (outcome.summary.error.empty()) done.record = std::move(outcome.record);
     return done;
 }

@@ -16,7 +16,7 @@
 struct ScheduleDone {
     Message message;
     std::vector<Cells> results;               // none when nothing was calculated
-    std::size_t resultsColumn = 0;            // where the results start in each row
+    ResultColumns resultColumns;
     std::optional<CalculationRecord> record;  // the schedule's record, the window's record from now on
 };
 

@@ -2,29 +2,35 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "schedule_row.h"
 
 namespace {
 
-// The value of a result as shown, a plain decimal the calculation wrote ("9.375", "7", " 14.616").
-double ShownValue(std::string_view shown) {
+// The value of a result as shown, a plain decimal the calculation wrote ("9.375", "7", " 14.616"),
+// or none for any other text.
+std::optional<double> ShownValue(std::string_view shown) {
     if (shown.starts_with(' ')) shown.remove_prefix(1);
     double value = 0;
-    std::from_chars(shown.data(), shown.data() + shown.size(), value);
+    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), value);
+    if (shown.empty() || error != std::errc() || end != shown.data() + shown.size()) return std::nullopt;
     return value;
 }
 
 }  // namespace
 
-void ScheduleEnvelope::Add(int row, const SealantSheet& sheet) {
-    for (std::size_t i = 0; i < kResultCount; ++i) {
-        const ResultOf& result = Results()[i];
-        if (ShownGreyed(sheet, result)) continue;
-        const std::string& shown = ShownText(sheet, result);
-        const double value = ShownValue(shown);
-        if (!largest_[i].set || value > largest_[i].value) largest_[i] = {true, value, row, shown};
+void ScheduleEnvelope::Add(int row, const Cells& results) {
+    if (largest_.size() < results.size()) largest_.resize(results.size());
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const std::optional<double> value = ShownValue(results[i]);
+        if (value && (!largest_[i].set || *value > largest_[i].value)) largest_[i] = {true, *value, row, results[i]};
     }
+}
+
+const ScheduleEnvelope::Largest& ScheduleEnvelope::Of(std::size_t result) const {
+    static const Largest none;
+    return result < largest_.size() ? largest_[result] : none;
 }
 
 bool ScheduleEnvelope::Empty() const {
@@ -35,7 +41,7 @@ std::vector<Cells> ScheduleEnvelope::Rows(std::size_t resultsColumn, std::size_t
     Cells values(cells), rows(cells);
     values[0] = "最大值";
     rows[0] = "所在行";
-    for (std::size_t i = 0; i < kResultCount; ++i) {
+    for (std::size_t i = 0; i < largest_.size(); ++i) {
         if (!largest_[i].set) continue;
         values[resultsColumn + i] = largest_[i].shown;
         rows[resultsColumn + i] = RowName(largest_[i].row);

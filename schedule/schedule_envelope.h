@@ -1,14 +1,13 @@
 #pragma once
 
 // The envelope of a schedule: the largest of each result over the rows calculated whole (of the
-// earthquake thicknesses, only those of the types ticked), and the row it comes from; a tie keeps
-// the earlier row. The rows below a schedule show it.
+// earthquake thicknesses, only those of the types ticked; of the loads, those worked out), and the
+// row it comes from; a tie keeps the earlier row. The rows below a schedule show it.
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "calc/sealant_calculation.h"
 #include "delimited_text.h"
 #include "form/result_names.h"
 
@@ -21,15 +20,16 @@ public:
         std::string shown;
     };
 
-    // A row calculated whole, its results as its sheet shows them.
-    void Add(int row, const SealantSheet& sheet);
+    // A row calculated whole, its results as the schedule shows them: those that are no number as
+    // the calculation writes one (a greyed thickness, a load not worked out) do not count.
+    void Add(int row, const Cells& results);
     bool Empty() const;
-    const Largest& Of(std::size_t result) const { return largest_[result]; }
+    const Largest& Of(std::size_t result) const;
 
     // Below the rows: a blank row, the largest values and the rows they come from, each row
     // `cells` wide with the results from column `resultsColumn` on.
     std::vector<Cells> Rows(std::size_t resultsColumn, std::size_t cells) const;
 
 private:
-    std::array<Largest, kResultCount> largest_{};
+    std::vector<Largest> largest_;
 };

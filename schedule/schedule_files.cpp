@@ -9,8 +9,8 @@ OpenedSchedule OpenSchedule(std::string_view bytes, const SealantSheet& window, 
 
 ScheduleDone WithoutResults(const OpenedSchedule& opened) {
     if (!opened.outcome.summary.tableFound)
-        return {NoScheduleMessage(true, opened.file, opened.outcome.summary.error), {}, 0, std::nullopt};
-    return {ScheduleMessage(opened.outcome.summary, ""), {}, 0, std::nullopt};
+        return {NoScheduleMessage(true, opened.file, opened.outcome.summary.error), {}, {}, std::nullopt};
+    return {ScheduleMessage(opened.outcome.summary, ""), {}, {}, std::nullopt};
 }
 
 Question ReplaceResultsQuestion(const std::string& resultsFile) {
@@ -23,16 +23,12 @@ ScheduleDone SaveResults(OpenedSchedule opened, const std::string& resultsFile) 
     if (SameFile(opened.file, resultsFile))
         return {{Message::Icon::Error, "面板表",
                  "“" + resultsFile + "”就是面板表本身，结果不能保存在它上面。\n请另选一个文件名。"},
-                {},
-                0,
-                std::nullopt};
+                {}, {}, std::nullopt};
     if (const std::string error = SaveWhole(resultsFile, ScheduleCsv(opened.outcome.results)); !error.empty())
         return {{Message::Icon::Error, "面板表",
                  "无法保存结果到“" + resultsFile + "”（" + error +
                      "）。\n原有的文件没有改动。请检查该文件夹是否可写、磁盘是否已满，或该文件是否正被其他程"
                      "序打开。"},
-                {},
-                0,
-                std::nullopt};
+                {}, {}, std::nullopt};
     return FileScheduleDone(std::move(opened.outcome), opened.file, resultsFile);
 }

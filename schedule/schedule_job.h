@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "schedule.h"
+#include "schedule_output.h"
 
 // Every row of a table and what came of it: its results and the envelope, the summary, the record.
 struct ScheduleOutcome {
     std::vector<Cells> results;
-    std::size_t resultsColumn = 0;  // where the results start in each row
+    ResultColumns resultColumns;
     ScheduleSummary summary;
     CalculationRecord record;
 };

@@ -34,7 +34,7 @@ int NumberDecimals(std::string_view text) {
 
 }  // namespace
 
-std::string ScheduleHtml(const std::vector<Cells>& results, std::optional<std::size_t> resultsColumn) {
+std::string ScheduleHtml(const std::vector<Cells>& results, ResultColumns resultColumns) {
     // Every cell text by default, so that a spreadsheet keeps "1/800" and the row's own cells as
     // they stand; a number among the results with exactly as many decimals as it shows.
     std::string html =
@@ -50,7 +50,7 @@ std::string ScheduleHtml(const std::vector<Cells>& results, std::optional<std::s
         for (std::size_t column = 0; column < cells.size(); ++column) {
             const std::string& cell = cells[column];
             const bool result =
-                resultsColumn && column >= *resultsColumn && column < *resultsColumn + kResultCount;
+                column >= resultColumns.first && column < resultColumns.first + resultColumns.count;
             const int decimals = result ? NumberDecimals(cell) : -1;
             if (decimals < 0 || decimals > kMostDecimals) {
                 html += "<td>" + HtmlEscaped(cell) + "</td>";
@@ -79,5 +79,6 @@ std::vector<Cells> ScheduleTemplate(const SealantSheet& window) {
         header.push_back(FieldCaption(static_cast<ScheduleField>(field)));
     row.push_back(window.Option2 ? "Lb" : window.Option1 ? "La" : "");
     row.push_back(StructureTypesText(window.Check1));
+    row.resize(header.size());  // the building's data left to fill in, where w and Gk are to be worked out
     return {header, row};
 }

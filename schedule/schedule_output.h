@@ -12,13 +12,16 @@
 
 // Tab-separated text, as spreadsheets paste it.
 std::string ScheduleText(const std::vector<Cells>& results);
+// Where the results stand in each row, and how many there are; none in a table without results.
+struct ResultColumns {
+    std::size_t first = 0, count = 0;
+};
 // An HTML table in which each result that is a number is a number, shown with the window's digits,
-// and every other cell text as it stands (a drift limit is not taken for a date). `resultsColumn`
-// is where the results start, none for a table without results.
-std::string ScheduleHtml(const std::vector<Cells>& results, std::optional<std::size_t> resultsColumn);
+// and every other cell text as it stands (a drift limit is not taken for a date).
+std::string ScheduleHtml(const std::vector<Cells>& results, ResultColumns resultColumns);
 // UTF-8 comma-separated values with a byte-order mark, which Excel opens with its Chinese intact.
 std::string ScheduleCsv(const std::vector<Cells>& results);
 
 // A template: the header of every column the schedule reads and the window's current inputs as its
-// first row.
+// first row, the building's data blank.
 std::vector<Cells> ScheduleTemplate(const SealantSheet& window);

@@ -32,17 +32,16 @@ std::string FlawText(const TableRow& row) {
     return "";
 }
 
-RowOutcome CalculateRow(const TableRow& row, const ScheduleColumns& columns,
-                        const ScheduleDefaults& defaults) {
+RowOutcome CalculateRow(const TableRow& row, const ScheduleColumns& columns, const ScheduleDefaults& defaults) {
     RowOutcome outcome;
     if (row.flaw != RowFlaw::None) {
         outcome.kind = RowKind::Unreadable;
         outcome.problems.push_back(FlawText(row));
         return outcome;
     }
-    if (std::all_of(row.cells.begin(), row.cells.end(),
-                    [](const std::string& cell) { return IsBlankCell(cell); }))
+    if (std::all_of(row.cells.begin(), row.cells.end(), [](const std::string& cell) { return IsBlankCell(cell); }))
         return outcome;
+    const auto has = [&columns](ScheduleField field) { return columns.of[static_cast<std::size_t>(field)] != kNoColumn; };
     const auto cell = [&](ScheduleField field) -> std::string_view {
         const int column = columns.of[static_cast<std::size_t>(field)];
         return column == kNoColumn || static_cast<std::size_t>(column) >= row.cells.size()
@@ -52,25 +51,62 @@ RowOutcome CalculateRow(const TableRow& row, const ScheduleColumns& columns,
     const auto problem = [&](ScheduleField field, const std::string& what) {
         outcome.problems.push_back("“" + ColumnWord(columns, field) + "”列" + what);
     };
+    const auto number = [&](ScheduleField field) {
+        NumberCell read = ReadNumberCell(cell(field), FieldUnit(field));
+        if (!read.hint.empty()) outcome.hints.push_back("“" + ColumnWord(columns, field) + "”" + read.hint);
+        return read;
+    };
+
+    // What the row gives, and what it leaves to the building's data: the wind load where its cell
+    // is blank or missing, the self weight likewise.
+    std::array<NumberCell, kInputFields> inputs;
+    for (std::size_t field = 0; field < kInputFields; ++field) inputs[field] = number(static_cast<ScheduleField>(field));
+    const bool deriveWind = inputs[0].blank && has(ScheduleField::BasicPressure);
+    const bool deriveWeight = inputs[3].blank && has(ScheduleField::Glass);
+    NumberCell w0, z;
+    if (deriveWind) {
+        w0 = number(ScheduleField::BasicPressure);
+        z = number(ScheduleField::Height);
+    }
+    const auto holds = [](const NumberCell& read) { return !read.number.empty(); };
+    outcome.kind = RowKind::NoInputs;
+    if (!std::any_of(inputs.begin(), inputs.end(), holds) && !holds(w0) && !holds(z) &&
+        (!deriveWeight || IsBlankCell(cell(ScheduleField::Glass))))
+        return outcome;
 
     SealantSheet& sheet = outcome.sheet;
     std::string* texts[kInputFields] = {&sheet.Text1, &sheet.Text2, &sheet.Text3, &sheet.Text4};
-    std::array<NumberCell, kInputFields> inputs;
-    for (std::size_t field = 0; field < kInputFields; ++field) {
-        const auto which = static_cast<ScheduleField>(field);
-        inputs[field] = ReadNumberCell(cell(which), FieldUnit(which));
-    }
-    outcome.kind = RowKind::NoInputs;
-    if (std::all_of(inputs.begin(), inputs.end(),
-                    [](const NumberCell& input) { return input.number.empty(); }))
-        return outcome;
     for (std::size_t field = 0; field < kInputFields; ++field) {
         const auto which = static_cast<ScheduleField>(field);
         *texts[field] = inputs[field].number;
-        if (!inputs[field].error.empty())
+        const bool derived = (field == 0 && deriveWind) || (field == 3 && deriveWeight);
+        if (!inputs[field].error.empty() && !derived)
             problem(which, inputs[field].blank ? "空白" : "的" + inputs[field].error);
-        if (!inputs[field].hint.empty())
-            outcome.hints.push_back("“" + ColumnWord(columns, which) + "”" + inputs[field].hint);
+    }
+    if (deriveWind || deriveWeight) {
+        // A cell that is no number is named as the row's other cells are; the rest is the derivation's.
+        bool windCells = true;
+        for (const auto& [field, read] : {std::pair{ScheduleField::BasicPressure, &w0}, std::pair{ScheduleField::Height, &z}})
+            if (deriveWind && !read->error.empty() && !read->blank) {
+                problem(field, "的" + read->error);
+                windCells = false;
+            }
+        LoadsSheet loads{w0.number,
+                         z.number,
+                         std::string(cell(ScheduleField::Terrain)),
+                         std::string(cell(ScheduleField::Zone)),
+                         std::string(cell(ScheduleField::Intensity)),
+                         std::string(cell(ScheduleField::Glass)),
+                         std::string(cell(ScheduleField::Factors)),
+                         sheet.Text4};
+        const LoadsOutcome derived = CalculateLoads(loads, deriveWind && windCells, deriveWeight);
+        outcome.problems.insert(outcome.problems.end(), derived.problems.begin(), derived.problems.end());
+        if (derived.problems.empty() && windCells) {
+            if (deriveWind) sheet.Text1 = loads.w;
+            if (deriveWeight) sheet.Text4 = loads.Gk;
+            outcome.loads = loads;
+            outcome.loadsWorking = derived.working;
+        }
     }
 
     sheet.Option1 = defaults.Option1;
@@ -88,6 +124,7 @@ RowOutcome CalculateRow(const TableRow& row, const ScheduleColumns& columns,
     if (!types.hint.empty()) outcome.hints.push_back(types.hint);
     if (!outcome.problems.empty()) {
         outcome.kind = RowKind::Unreadable;
+        outcome.loads.reset();
         return outcome;
     }
 

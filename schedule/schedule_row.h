@@ -1,8 +1,9 @@
 #pragma once
 
 // One row of a schedule through the window's own calculation: its four inputs read from their
-// columns as numbers or not at all, its panel height and structure types from its own cells or the
-// window's choice, and what came of it, as data.
+// columns as numbers or not at all, the wind load and the self weight worked out from the building's
+// data where the row does not give them, its panel height and structure types from its own cells or
+// the window's choice, and what came of it, as data.
 
 #include <array>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "calc/number_text.h"
 #include "calc/sealant_calculation.h"
+#include "loads/panel_loads.h"
 #include "delimited_text.h"
 #include "schedule_columns.h"
 
@@ -40,6 +42,8 @@ struct RowOutcome {
     bool warning = false;
     std::vector<std::string> problems;  // why the row could not be read, each naming its cell
     std::vector<std::string> hints;     // how cells not written plainly were read
+    std::optional<LoadsSheet> loads;    // the loads worked out from the building's data, where they were
+    LoadsWorking loadsWorking;
 };
 
 // The row through the calculation, its inputs in the columns given.

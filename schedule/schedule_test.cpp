@@ -6,6 +6,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "form/calculate_command.h"
@@ -47,6 +48,8 @@ std::vector<std::string> WindowShows(const char* w, const char* La, const char* 
     return shown;
 }
 
+std::size_t NoteOf(const ScheduleOutcome& outcome) { return outcome.resultColumns.count; }
+
 std::vector<std::string> ResultsOf(const Cells& row, std::size_t from = Cs1) {
     return {row.begin() + static_cast<std::ptrdiff_t>(from),
             row.begin() + static_cast<std::ptrdiff_t>(from + 9)};
@@ -69,7 +72,7 @@ TEST_F(PastedTable, EveryRowShowsWhatTheWindowShowsForItsInputs) {
     EXPECT_EQ(Row(3)[Ts], " 24.359");
     EXPECT_EQ(Row(3)[Note], "硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！");
     EXPECT_EQ(Row(2)[Note], "");
-    EXPECT_EQ(outcome.resultsColumn, kWidth);
+    EXPECT_EQ(outcome.resultColumns.first, kWidth);
 }
 
 TEST_F(PastedTable, EveryCellTheUserGaveComesBackAsItWas) {
@@ -182,7 +185,7 @@ const char kClean[] =
 // Each panel's results by its mark, or the note of a row not calculated.
 std::map<std::string, std::vector<std::string>> ByMark(const ScheduleOutcome& outcome) {
     std::map<std::string, std::vector<std::string>> panels;
-    const std::size_t at = outcome.resultsColumn;
+    const std::size_t at = outcome.resultColumns.first;
     for (const Cells& row : outcome.results) {
         const auto mark = std::find_if(row.begin(), row.end(), [](const std::string& cell) {
             return cell.size() == 2 && cell[0] == 'A' && cell[1] >= '1' && cell[1] <= '9';
@@ -435,6 +438,62 @@ TEST(Schedule, AnotherTableBelowIsReadByItsOwnHeader) {
     EXPECT_EQ(outcome.summary.columnsRead[5], "风荷载设计值 ← 第 4 列“w”");
 }
 
+// A façade's panel list: its marks, heights, zones, sizes and glass, the site's data on every row.
+const char kPanelList[] =
+    "立面A 面板表\n"
+    "编号,计算高度(m),分区,玻璃短边La,玻璃长边Lb,玻璃配置,基本风压,地面粗糙度,抗震设防烈度,风荷载设计值\n"
+    "A1,50,角部,1500,2400,6+12A+6,0.55,B,7,\n"
+    "A2,50,大面,1500,2400,6+12A+6,0.55,B,7,\n"
+    "A3,5,大面,1200,1800,8+1.52PVB+8,0.25,B,7,\n"
+    "A4,50,角部,1500,2400,6+12A+6,0.55,B,7,2.5\n"
+    "A5,50,,1500,2400,12+9+12,0.55,B,7,\n";
+
+// Each row's loads worked out as the derivation alone works them out, and its joint as the window
+// sizes it with those loads; a row that gives its own w keeps it; a row that cannot be read says so.
+TEST(Schedule, APanelListHasItsLoadsWorkedOutRowByRow) {
+    const ScheduleOutcome outcome = CalculateSchedule(kPanelList, {});
+    ASSERT_TRUE(outcome.summary.tableFound) << outcome.summary.error;
+    const std::size_t at = outcome.resultColumns.first;
+    ASSERT_EQ(outcome.resultColumns.count, kResultCount + kLoadResults);
+    EXPECT_EQ(outcome.results[1][at + kResultCount], "风压高度变化系数μz");
+    EXPECT_EQ(outcome.results[1][at + kResultCount + 5], "风荷载和地震作用设计值w(kN/m²)");
+    for (const auto& [row, z, zone, La, Lb, glass, w0] :
+         {std::tuple{2, "50", "角部", "1500", "2400", "6+12A+6", "0.55"},
+          std::tuple{3, "50", "大面", "1500", "2400", "6+12A+6", "0.55"},
+          std::tuple{4, "5", "大面", "1200", "1800", "8+1.52PVB+8", "0.25"}}) {
+        SCOPED_TRACE(row);
+        LoadsSheet loads{w0, z, "B", zone, "7", glass, "", ""};
+        ASSERT_TRUE(CalculateLoads(loads, true, true).problems.empty());
+        const Cells& result = outcome.results[static_cast<std::size_t>(row)];
+        for (std::size_t i = 0; i < kLoadResults; ++i)
+            EXPECT_EQ(result[at + kResultCount + i], LoadShown(loads, LoadResultNames()[i].result)) << i;
+        EXPECT_EQ(ResultsOf(result, at), WindowShows(loads.w.c_str(), La, Lb, false, {0, 1, 0, 0, 0}, loads.Gk.c_str()));
+    }
+    EXPECT_EQ(outcome.results[2][at + kResultCount + 5], "3.403");  // the corner at 50 m
+    EXPECT_EQ(outcome.results[4][at + kResultCount + 3], "1.000");  // the least wind load
+    // w given: the row's own, no wind worked out; Gk still from the glass.
+    const Cells& given = outcome.results[5];
+    EXPECT_EQ(given[at + kResultCount], "");
+    EXPECT_EQ(given[at + kResultCount + 6], "0.307");
+    EXPECT_EQ(ResultsOf(given, at), WindowShows("2.5", "1500", "2400", false, {0, 1, 0, 0, 0}, "0.307"));
+    EXPECT_NE(outcome.results[6][at + NoteOf(outcome)].find("分区空白"), std::string::npos);
+    EXPECT_NE(outcome.results[6][at + NoteOf(outcome)].find("写作 12+9A+12？"), std::string::npos);
+    EXPECT_EQ(outcome.summary.unreadable, std::vector<int>{7});
+    // The envelope over the loads too.
+    const Cells& largest = outcome.results[outcome.results.size() - 2];
+    EXPECT_EQ(largest[at + kResultCount + 5], "3.403");
+}
+
+TEST(Schedule, TheBuildingsDataMustBeWholeToWorkOutTheWindLoad) {
+    const ScheduleOutcome outcome =
+        CalculateSchedule("编号,基本风压,计算高度,地面粗糙度,玻璃短边La,玻璃长边Lb,自重Gk\nA1,0.55,50,B,1500,2400,0.4\n", {});
+    EXPECT_EQ(outcome.summary.error,
+              "第 1 行是表头，但表头中没有“风荷载设计值”列，由基本风压算它还需要“分区”“抗震设防烈度”列。");
+    const ScheduleOutcome metres =
+        CalculateSchedule("w,La,Lb,玻璃配置,基本风压(kPa),计算高度(mm),地面粗糙度,分区,抗震设防烈度\n", {});
+    EXPECT_EQ(metres.summary.error, "第 1 行是表头，但第 6 列“计算高度(mm)”的单位是 mm，“计算高度”应以 m 计。");
+}
+
 // The template carries the window's inputs and choices; calculated as a schedule, its row shows
 // what the window shows, whatever choices the schedule would otherwise take.
 TEST(Schedule, TheTemplateCalculatesAsTheWindowItCameFrom) {
@@ -445,7 +504,7 @@ TEST(Schedule, TheTemplateCalculatesAsTheWindowItCameFrom) {
     window.Check1 = {1, 0, 0, 1, 0};
     const ScheduleOutcome outcome = CalculateSchedule(ScheduleText(ScheduleTemplate(window)), {});
     ASSERT_EQ(outcome.summary.calculated, 1);
-    const std::size_t columns = 6;  // the template's: the four inputs, the panel height, the types
+    const std::size_t columns = kScheduleFields;  // the template's: the window's inputs, the building's data
     EXPECT_EQ(ResultsOf(outcome.results[1], columns),
               WindowShows("2.5", "1500", "4000", true, {1, 0, 0, 1, 0}));
 }
@@ -463,7 +522,7 @@ TEST(Schedule, ResultsThatAreNumbersPasteAsNumbersWithTheWindowsDigits) {
                                         {"A<1>", "2.5", "9.375", " 14.616", ""},
                                         {"A2", "1500", "7", "8.382（未选）", "计算出错：溢出"},
                                         {"所在行", "", "第 3 行", " 8.2", ""}};
-    const std::string html = ScheduleHtml(results, 2);
+    const std::string html = ScheduleHtml(results, {2, 9});
     for (const char* text : {"<td>编号</td>", "<td>A&lt;1&gt;</td>", "<td>2.5</td>", "<td>1500</td>",
                              "<td>8.382（未选）</td>", "<td>第 3 行</td>", "<td>宽度Cs(mm)</td>"})
         EXPECT_NE(html.find(text), std::string::npos) << text;
@@ -475,7 +534,7 @@ TEST(Schedule, ResultsThatAreNumbersPasteAsNumbersWithTheWindowsDigits) {
         EXPECT_NE(html.find(number), std::string::npos) << number;
     EXPECT_NE(html.find("td { mso-number-format: \"\\@\"; }"), std::string::npos);
     EXPECT_NE(html.find("td.d3 { mso-number-format: \"0\\.000\"; }"), std::string::npos);
-    EXPECT_EQ(ScheduleHtml(results, std::nullopt).find("x:num=\""), std::string::npos);
+    EXPECT_EQ(ScheduleHtml(results, {}).find("x:num=\""), std::string::npos);
 }
 
 }  // namespace

@@ -304,10 +304,10 @@ val CalculateOnPage(val page) {
     return RecordObject(std::move(*record));
 }
 
-val TableObject(const std::vector<Cells>& table, std::optional<std::size_t> resultsColumn) {
+val TableObject(const std::vector<Cells>& table, ResultColumns resultColumns) {
     val object = val::object();
     object.set("text", ScheduleText(table));
-    object.set("html", ScheduleHtml(table, resultsColumn));
+    object.set("html", ScheduleHtml(table, resultColumns));
     object.set("csv", ScheduleCsv(table));
     return object;
 }
@@ -315,7 +315,7 @@ val TableObject(const std::vector<Cells>& table, std::optional<std::size_t> resu
 // The window's inputs as a schedule's template.
 val ScheduleTemplateOf(val page) {
     const PageForm form(std::move(page));
-    return TableObject(ScheduleTemplate(CaptureSheet(form)), std::nullopt);
+    return TableObject(ScheduleTemplate(CaptureSheet(form)), {});
 }
 
 // A schedule calculated with the window's choices: the message, the results (null when there was
@@ -323,7 +323,7 @@ val ScheduleTemplateOf(val page) {
 val ScheduleObject(ScheduleDone done) {
     val object = val::object();
     object.set("message", MessageObject(done.message));
-    object.set("results", done.results.empty() ? val::null() : TableObject(done.results, done.resultsColumn));
+    object.set("results", done.results.empty() ? val::null() : TableObject(done.results, done.resultColumns));
     object.set("record", done.record ? RecordObject(std::move(*done.record)) : val::null());
     return object;
 }

@@ -423,13 +423,13 @@ void RunCommand(HWND form, CommandId id) {
         break;
     case CommandId::CopyScheduleTemplate: {
         const std::vector<Cells> table = ScheduleTemplate(CaptureSheet(bound));
-        PutOnClipboard(form, ScheduleText(table), ScheduleHtml(table, std::nullopt));
+        PutOnClipboard(form, ScheduleText(table), ScheduleHtml(table, {}));
         break;
     }
     case CommandId::CalculateClipboardSchedule: {
         ScheduleDone done = ScheduleFromClipboard(ClipboardText(form), CaptureSheet(bound));
         if (!done.results.empty())
-            PutOnClipboard(form, ScheduleText(done.results), ScheduleHtml(done.results, done.resultsColumn));
+            PutOnClipboard(form, ScheduleText(done.results), ScheduleHtml(done.results, done.resultColumns));
         Finish(form, std::move(done));
         break;
     }
