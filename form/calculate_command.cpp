@@ -34,7 +34,7 @@ CalculationOutcome Calculate(SealantSheet& sheet) {
     return outcome;
 }
 
-std::optional<CalculationRecord> CalculateCommand(SealantForm& form) {
+std::optional<CalculationRecord> CalculateCommand(SealantForm& form, const DerivedLoads* derived) {
     SealantSheet sheet = CaptureSheet(form);
     const CalculationOutcome outcome = Calculate(sheet);
     ShowResults(form, sheet);  // after a fault, what was computed before it
@@ -43,5 +43,9 @@ std::optional<CalculationRecord> CalculateCommand(SealantForm& form) {
         return std::nullopt;
     }
     if (outcome.warning) form.ShowMessage(ThicknessWarning());
+    const bool stillDerived = derived && (derived->working.wind || derived->working.weight) &&
+                              (!derived->working.wind || sheet.Text1 == derived->sheet.w) &&
+                              (!derived->working.weight || sheet.Text4 == derived->sheet.Gk);
+    if (stillDerived) return RecordOf(sheet, outcome.working, derived->sheet, derived->working);
     return RecordOf(sheet, outcome.working);
 }

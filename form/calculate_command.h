@@ -9,6 +9,7 @@
 
 #include "calc/sealant_calculation.h"
 #include "calculation_record.h"
+#include "loads/panel_loads.h"
 #include "messages.h"
 
 // The window as the command sees it, each field by its control's name. Texts are UTF-8.
@@ -43,5 +44,12 @@ struct CalculationOutcome {
 };
 CalculationOutcome Calculate(SealantSheet& sheet);
 
-// Returns the record of the calculation, or none after a fault.
-std::optional<CalculationRecord> CalculateCommand(SealantForm& form);
+// The loads the window's dialog worked out and put into its text boxes.
+struct DerivedLoads {
+    LoadsSheet sheet;
+    LoadsWorking working;
+};
+
+// Returns the record of the calculation, or none after a fault. Where the text boxes still hold
+// the loads `derived` put into them, the record opens with how they were worked out.
+std::optional<CalculationRecord> CalculateCommand(SealantForm& form, const DerivedLoads* derived = nullptr);

@@ -117,3 +117,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// The loads the dialog worked out, as it puts them into the window: a corner at 50 m, seismic 7.
+DerivedLoads Derived() {
+    DerivedLoads derived{{"0.55", "50", "B", "角部", "7", "6+12A+6", "", ""}, {}};
+    derived.working = CalculateLoads(derived.sheet, true, true).working;
+    return derived;
+}
+
+// While the text boxes hold the loads the dialog put there, the record opens with how they were
+// worked out, each formula with its values and its clause; once either is typed over, it does not.
+TEST(CalculateCommand, TheRecordOpensWithTheLoadsWhileTheWindowHoldsThem) {
+    const DerivedLoads derived = Derived();
+    FakeForm form;
+    form.texts["Text1"] = derived.sheet.w;
+    form.texts["Text4"] = derived.sheet.Gk;
+    const std::optional<CalculationRecord> record = CalculateCommand(form, &derived);
+    ASSERT_TRUE(record);
+    const std::string text = RecordText(*record);
+    for (const char* line :
+         {"\n一、由建筑参数计算荷载\n", "\n分项系数：GB 55001-2021，γw = 1.5，γE = 1.4\n",
+          "\n风压高度变化系数：μz = k·(z/10)^(2α) = 1 × (50/10)^(2 × 0.15) = 1.621（GB 50009-2012 8.2.1）\n",
+          "\n阵风系数下限：1 + 0.7/√μz = 1 + 0.7/√1.621 = 1.550（GB 55001-2021）\n",
+          "\n局部体型系数：μsl = 1.4 + 0.2 = 1.600（角部，GB 50009-2012 8.3.3、8.3.5）\n",
+          "\n风荷载标准值：wk = βgz·μsl·μz·w0 = 1.550 × 1.600 × 1.621 × 0.550 = 2.211 kN/m²（JGJ 102-2003 "
+          "5.3.2）\n",
+          "\n自重：Gk = 25.6 × (6 + 6) / 1000 = 0.307 kN/m²（玻璃配置 6+12A+6，气体层和胶片不计）\n",
+          "\n地震作用标准值：qEk = βE·αmax·Gk = 5 × 0.08 × 0.307 = 0.123 kN/m²（设防烈度 7，JGJ 102-2003 "
+          "5.3.4）\n",
+          "\n设计值：w = γw·wk + 0.5·γE·qEk = 1.5 × 2.211 + 0.5 × 1.4 × 0.123 = 3.403 kN/m²（JGJ 102-2003 "
+          "5.4）\n",
+          "\n二、计算参数\n风荷载设计值 w：3.403 kN/m²\n", "\n七、本工程结构胶厚度\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+
+    form.texts["Text1"] = "3.5";
+    const std::optional<CalculationRecord> typedOver = CalculateCommand(form, &derived);
+    ASSERT_TRUE(typedOver);
+    EXPECT_EQ(typedOver->tables.front().heading, "一、计算参数");
+    EXPECT_EQ(RecordText(*typedOver).find("由建筑参数计算荷载"), std::string::npos);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "calc/sealant_calculation.h"
 #include "form/release.h"
 #include "form_table.h"
+#include "loads_record.h"
 #include "messages.h"
 #include "result_names.h"
 
@@ -140,6 +141,21 @@ std::string HtmlEscaped(std::string_view text) {
 
 CalculationRecord RecordOf(const SealantSheet& sheet, const SealantWorking& working) {
     return {Title(), Sections(sheet, working)};
+}
+
+CalculationRecord RecordOf(const SealantSheet& sheet, const SealantWorking& working, const LoadsSheet& loads,
+                           const LoadsWorking& loadsWorking) {
+    CalculationRecord record = RecordOf(sheet, working);
+    record.tables.insert(record.tables.begin(), LoadsRecord(loads, loadsWorking));
+    // The sections numbered again in their order: "一、" the loads, "二、" the inputs, …
+    static constexpr const char* kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+    for (std::size_t i = 0; i < record.tables.size() && i < std::size(kNumerals); ++i) {
+        std::string& heading = record.tables[i].heading;
+        const std::size_t mark = heading.find("、");
+        if (mark != std::string::npos && mark <= 3) heading.erase(0, mark + std::string("、").size());
+        heading = kNumerals[i] + std::string("、") + heading;
+    }
+    return record;
 }
 
 std::string RecordText(const CalculationRecord& record) {

@@ -11,6 +11,8 @@
 
 struct SealantSheet;
 struct SealantWorking;
+struct LoadsSheet;
+struct LoadsWorking;
 
 // A section of the record: its heading and its table, of items and their values when it has no
 // column captions.
@@ -27,6 +29,9 @@ struct CalculationRecord {
 
 // The record of a sheet just calculated without a fault, with what the calculation worked with.
 CalculationRecord RecordOf(const SealantSheet& sheet, const SealantWorking& working);
+// The same, opening with the loads its wind load and self weight were worked out from.
+CalculationRecord RecordOf(const SealantSheet& sheet, const SealantWorking& working, const LoadsSheet& loads,
+                           const LoadsWorking& loadsWorking);
 
 // "项：值" lines under each heading, or the columns separated by tabs.
 std::string RecordText(const CalculationRecord& record);

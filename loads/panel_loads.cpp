@@ -50,7 +50,8 @@ std::string Compact(std::string_view text) {
 // A number as a whole, blanks aside; none for anything else, infinite and NaN included.
 std::optional<double> NumberIn(std::string_view text) {
     const std::string compact = Compact(text);
-    if (compact.empty() || compact.find_first_not_of("0123456789.+-") != std::string::npos) return std::nullopt;
+    if (compact.empty() || compact.find_first_not_of("0123456789.+-") != std::string::npos)
+        return std::nullopt;
     try {
         return StrictNumber(compact);
     } catch (const ArithmeticFault&) {
@@ -109,7 +110,8 @@ const std::array<LoadResultName, kLoadResults>& LoadResultNames() {
 }
 
 std::string LoadHeader(const LoadResultName& result) {
-    return std::string(result.name) + result.symbol + (*result.unit ? "(" + std::string(result.unit) + ")" : "");
+    return std::string(result.name) + result.symbol +
+           (*result.unit ? "(" + std::string(result.unit) + ")" : "");
 }
 
 const std::string& LoadShown(const LoadsSheet& sheet, LoadResult result) {
@@ -155,12 +157,13 @@ GlassBuildUp ReadGlassBuildUp(std::string_view text) {
         Layer layer;
         if (kind.empty())
             layer = Layer::Bare;
-        else if (kind == "a" || kind == "ar" || kind == "kr" || kind == "air" || kind == "空气" || kind == "氩气")
+        else if (kind == "a" || kind == "ar" || kind == "kr" || kind == "air" || kind == "空气" ||
+                 kind == "氩气")
             layer = Layer::Gas;
         else if (kind == "pvb" || kind == "sgp" || kind == "eva")
             layer = Layer::Interlayer;
-        else if (kind == "lowe" || kind == "钢化" || kind == "半钢化" || kind == "超白" || kind == "tp" || kind == "hs" ||
-                 kind == "ft")
+        else if (kind == "lowe" || kind == "钢化" || kind == "半钢化" || kind == "超白" || kind == "tp" ||
+                 kind == "hs" || kind == "ft")
             layer = Layer::Glass;
         else {
             read.error = "“" + token + "”不知是玻璃、气体层还是胶片";
@@ -181,7 +184,9 @@ GlassBuildUp ReadGlassBuildUp(std::string_view text) {
     bool ambiguous = false;
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const bool middle = i > 0 && i + 1 < layers.size();
-        const auto held = [&layers](std::size_t j) { return layers[j] == Layer::Gas || layers[j] == Layer::Interlayer; };
+        const auto held = [&layers](std::size_t j) {
+            return layers[j] == Layer::Gas || layers[j] == Layer::Interlayer;
+        };
         const bool gap = middle && layers[i] == Layer::Bare && !held(i - 1) && !held(i + 1);
         ambiguous = ambiguous || gap;
         asked += (i ? "+" : "") + tokens[i] + (gap ? "A" : "");
@@ -203,7 +208,9 @@ LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, bool deriveWeigh
     if (deriveWeight) {
         const GlassBuildUp glass = ReadGlassBuildUp(sheet.glass);
         if (!glass.error.empty()) {
-            problems.push_back("玻璃配置" + (glass.error == "空白" ? std::string("空白") : quoted(sheet.glass) + "：" + glass.error));
+            problems.push_back("玻璃配置" + (glass.error == "空白"
+                                                 ? std::string("空白")
+                                                 : quoted(sheet.glass) + "：" + glass.error));
         } else {
             working.plies = glass.plies;
             for (const double ply : glass.plies) working.glassThickness += ply;
@@ -229,19 +236,23 @@ LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, bool deriveWeigh
     for (const TerrainData& data : Terrains())
         if (terrain == Compact(data.name) || terrain == Compact(data.name) + "类") working.terrain = &data;
     if (!working.terrain)
-        problems.push_back(terrain.empty() ? "地面粗糙度空白" : "地面粗糙度" + quoted(sheet.terrain) + "应为 A、B、C 或 D");
+        problems.push_back(terrain.empty() ? "地面粗糙度空白"
+                                           : "地面粗糙度" + quoted(sheet.terrain) + "应为 A、B、C 或 D");
 
     double musl = 0;
     const std::string zone = Compact(sheet.zone);
     if (zone == "大面" || zone == "一般区")
-        musl = kWallSuction + kInternalPressure;
+        working.suction = kWallSuction;
     else if (zone == "角部" || zone == "边角")
-        musl = kCornerSuction + kInternalPressure;
+        working.suction = kCornerSuction;
+    if (working.suction > 0)
+        musl = working.suction + kInternalPressure;
     else if (const std::optional<double> typed = NumberIn(sheet.zone); typed && *typed != 0) {
         musl = std::fabs(*typed);
         working.zoneNumber = true;
     } else
-        problems.push_back(zone.empty() ? "分区空白" : "分区" + quoted(sheet.zone) + "应为大面、角部或 μsl 的数值");
+        problems.push_back(zone.empty() ? "分区空白"
+                                        : "分区" + quoted(sheet.zone) + "应为大面、角部或 μsl 的数值");
 
     // "7", "7度", "7 (0.15g)", "7度（0.15g）".
     const std::string intensity = Compact(sheet.intensity);
@@ -250,7 +261,8 @@ LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, bool deriveWeigh
         if (intensity == name || (IsDigit(name[0]) && intensity == name.substr(0, 1) + "度" + name.substr(1)))
             working.intensity = &data;
     }
-    if (intensity == "0" || intensity == "none" || intensity == "不设防") working.intensity = &Intensities()[0];
+    if (intensity == "0" || intensity == "none" || intensity == "不设防")
+        working.intensity = &Intensities()[0];
     if (intensity == "7(0.10g)" || intensity == "7度(0.10g)") working.intensity = &Intensities()[2];
     if (intensity == "8(0.20g)" || intensity == "8度(0.20g)") working.intensity = &Intensities()[4];
     if (!working.intensity)
@@ -286,7 +298,7 @@ LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, bool deriveWeigh
         Gk = NumberIn(sheet.Gk);
         if (!Gk || *Gk < 0)
             problems.push_back(Compact(sheet.Gk).empty() ? "有地震作用，但自重 Gk 空白"
-                                                          : "自重 Gk" + quoted(sheet.Gk) + "不是数值");
+                                                         : "自重 Gk" + quoted(sheet.Gk) + "不是数值");
     }
     if (!problems.empty()) return outcome;
 
@@ -302,7 +314,8 @@ LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, bool deriveWeigh
     sheet.musl = Three(musl);
     working.w0Raised = *w0 < kLeastBasicPressure;
     working.w0Used = Three(std::max(*w0, kLeastBasicPressure));
-    sheet.wk = Three(Value(sheet.betaGz) * Value(sheet.musl) * Value(sheet.muz) * Value(working.w0Used));
+    sheet.wk = working.wkComputed =
+        Three(Value(sheet.betaGz) * Value(sheet.musl) * Value(sheet.muz) * Value(working.w0Used));
     working.wkRaised = Value(sheet.wk) < kLeastWindLoad;
     if (working.wkRaised) sheet.wk = Three(kLeastWindLoad);
     sheet.qEk = Three(Gk ? kDynamicAmplification * working.intensity->alphaMax * Value(Three(*Gk)) : 0.0);

@@ -92,13 +92,15 @@ struct LoadsWorking {
     bool wind = false;    // w was worked out
     bool weight = false;  // Gk was worked out from the glass
     const TerrainData* terrain = nullptr;
-    double z = 0, zUsed = 0;  // the height given, and the height the formulas took
+    double z = 0, zUsed = 0;      // the height given, and the height the formulas took
     std::string beta, betaFloor;  // β and 1 + 0.7/√μz, three decimals
     bool betaFromFloor = false;   // βgz is the floor
+    double suction = 0;           // the local coefficient of the zone: kWallSuction or kCornerSuction
     bool zoneNumber = false;      // μsl was typed as a number
     std::string w0Used;           // w0 as taken: raised to 0.30 where it was below
     bool w0Raised = false;
-    bool wkRaised = false;  // wk was below 1.0 and is taken as 1.0
+    std::string wkComputed;  // wk as the product gives it, before the least wind load
+    bool wkRaised = false;   // wk was below 1.0 and is taken as 1.0
     const IntensityData* intensity = nullptr;
     FactorsData factors{};
     bool factorsTyped = false;

@@ -22,7 +22,7 @@ void ScheduleRecord::Add(int row, Cells others, const Cells& results, const std:
     if (outcome.kind != RowKind::Calculated) return;
     for (std::size_t g = 0; g < kGoverning.size(); ++g)
         if (envelope.Of(kGoverning[g]).row == row && governing_[g].row != row)
-            governing_[g] = {row, outcome.sheet, outcome.working};
+            governing_[g] = {row, outcome.sheet, outcome.working, outcome.loads, outcome.loadsWorking};
 }
 
 CalculationRecord ScheduleRecord::Of(const std::vector<std::string>& otherColumns,
@@ -47,7 +47,10 @@ CalculationRecord ScheduleRecord::Of(const std::vector<std::string>& otherColumn
         if (governing.row == 0 || std::find(shown.begin(), shown.end(), governing.row) != shown.end())
             continue;
         shown.push_back(governing.row);
-        for (RecordTable table : RecordOf(governing.sheet, governing.working).tables) {
+        const CalculationRecord panel = governing.loads ? RecordOf(governing.sheet, governing.working,
+                                                                   *governing.loads, governing.loadsWorking)
+                                                        : RecordOf(governing.sheet, governing.working);
+        for (RecordTable table : panel.tables) {
             table.heading = RowName(governing.row) + "：" + table.heading;
             record.tables.push_back(std::move(table));
         }

@@ -4,6 +4,7 @@
 // results, the rows that govern the widths and the thickness, and the full record of each of them.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ private:
         int row = 0;
         SealantSheet sheet;
         SealantWorking working;
+        std::optional<LoadsSheet> loads;  // where the row's loads were worked out
+        LoadsWorking loadsWorking;
     };
 
     std::vector<Cells> summary_;
