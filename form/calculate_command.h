@@ -17,7 +17,7 @@ class SealantForm {
 public:
     virtual ~SealantForm() = default;
 
-    // The text of a text box, or the caption of a result.
+    // The text of a text box, or the caption of a result; the loads dialog fills text boxes too.
     virtual std::string Text(const std::string& control) const = 0;
     virtual void SetText(const std::string& control, const std::string& text) = 0;
     // Whether an option is selected.

@@ -122,7 +122,11 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
     return sections;
 }
 
-std::string Title() { return std::string(kProgramTitle) + " 结构胶计算书（JGJ 102-2003）"; }
+std::string Title() {
+    std::string title = kProgramTitle;
+    title += " 结构胶计算书（JGJ 102-2003）";
+    return title;
+}
 
 }  // namespace
 

@@ -22,6 +22,8 @@ const Command kCommands[] = {
     {CopyScheduleTemplate,       "复制面板表模板",       {},                Window, Always, true,  ""},
     {CalculateClipboardSchedule, "计算剪贴板中的面板表", {},                Window, Always, false, ""},
     {OpenSchedule,               "打开面板表文件…",      {true, false, "O"}, Window, Always, false, ""},
+    // The wind load and the self weight worked out from the building's data, into the text boxes.
+    {DeriveLoads,  "由建筑参数计算荷载…", {true, false, "L"},  Window, Always,     true,  ""},
     {About,        "关于 Vardelin", {},                     Window, Always,     true,  ""},
     {CopyResult,   "复制",          {},                     Result, Always,     false, ""},
     {SelectResult, "全选",          {},                     Result, Always,     false, ""},

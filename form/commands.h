@@ -15,6 +15,7 @@ enum class CommandId {
     CopyScheduleTemplate,
     CalculateClipboardSchedule,
     OpenSchedule,
+    DeriveLoads,
     About,
     CopyResult,
     SelectResult

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-enum class ControlKind { Frame, Label, Result, TextBox, Option, CheckBox, Button };
+enum class ControlKind { Frame, Label, Result, TextBox, Option, CheckBox, Button, ComboBox };
 
 // The window's own faces: the default, and the two emphasised uses of the Song face.
 enum class Face { Default, SongBold, SongUnderlined };

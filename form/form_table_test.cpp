@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string>
 
 #include "calc/sealant_calculation.h"
+#include "form/loads_dialog.h"
 #include "form/twips.h"
 
 namespace {
@@ -47,6 +49,43 @@ TEST(FocusOrder, HoldsEveryControlThatTakesTheFocusOnce) {
     const auto order = FocusOrder();
     EXPECT_EQ(std::multiset<std::string>(order.begin(), order.end()), focusable);
     EXPECT_STREQ(order.front(), "Text1");
+}
+
+TEST(Form2Controls, EveryControlLiesInsideItsFrameAndTheDialogAndEachInputTakesTheFocus) {
+    std::set<std::string> seen, inputs;
+    for (const Control& control : Form2Controls()) {
+        SCOPED_TRACE(control.name);
+        EXPECT_TRUE(seen.insert(control.name).second) << "listed twice";
+        EXPECT_EQ(FindForm2Control(control.name), &control);
+        TwipsRect place{control.left, control.top, control.width, control.height};
+        if (*control.parent) {
+            const Control* frame = FindForm2Control(control.parent);
+            ASSERT_NE(frame, nullptr);
+            EXPECT_TRUE(seen.contains(frame->name)) << "a frame comes before its children";
+            EXPECT_TRUE(Inside(place, {0, 0, frame->width, frame->height}));
+            place.left += frame->left;
+            place.top += frame->top;
+        }
+        EXPECT_TRUE(Inside(place, {0, 0, kForm2Width, kForm2Height}));
+        if (control.kind == ControlKind::TextBox || control.kind == ControlKind::ComboBox ||
+            control.kind == ControlKind::Button)
+            inputs.insert(control.name);
+        EXPECT_EQ(ComboListOf(control.name) != nullptr, control.kind == ControlKind::ComboBox);
+    }
+    const auto order = Form2FocusOrder();
+    EXPECT_EQ(std::set<std::string>(order.begin(), order.end()), inputs);
+    EXPECT_EQ(order.size(), inputs.size());
+}
+
+// Each drop-down box starts on an item of its own list.
+TEST(Form2Controls, EachDropDownStartsOnOneOfItsItems) {
+    for (const Control& control : Form2Controls()) {
+        const ComboList* list = ComboListOf(control.name);
+        if (!list) continue;
+        EXPECT_NE(std::find(list->items.begin(), list->items.end(), Form2InitialText(control)),
+                  list->items.end())
+            << control.name;
+    }
 }
 
 struct Start {

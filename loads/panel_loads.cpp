@@ -271,11 +271,16 @@ LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, bool deriveWeigh
                                                    "应为无、6、7、7 (0.15g)、8、8 (0.30g) 或 9");
 
     const std::string factors = Compact(sheet.factors);
+    const bool jgj = factors.find("102") != std::string::npos;
+    const bool general =
+        factors.find("55001") != std::string::npos || factors.find("55002") != std::string::npos;
     working.factors = PartialFactors()[0];
-    if (factors.find("102") != std::string::npos) {
+    if (jgj && general) {
+        problems.push_back("分项系数" + quoted(sheet.factors) +
+                           "同时提到 GB 55001-2021 与 JGJ 102-2003，只能取一种");
+    } else if (jgj) {
         working.factors = PartialFactors()[1];
-    } else if (!factors.empty() && factors.find("55001") == std::string::npos &&
-               factors.find("55002") == std::string::npos) {
+    } else if (!factors.empty() && !general) {
         std::string pair = factors;
         for (const std::string_view separator : {"/", ",", "，", "、", ";"})
             for (std::size_t at = pair.find(separator); at != std::string::npos; at = pair.find(separator))

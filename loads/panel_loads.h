@@ -84,7 +84,7 @@ struct LoadsSheet {
     std::string factors;    // one of PartialFactors(), "γw/γE" as two numbers, or blank for the first
     std::string Gk;         // the self weight, kN/m²: given, or worked out from the glass
 
-    std::string muz, betaGz, musl, wk, qEk, w;  // the results, three decimals each
+    std::string muz{}, betaGz{}, musl{}, wk{}, qEk{}, w{};  // the results, three decimals each
 };
 
 // What the derivation worked with and which of its rules it applied, for the record.

@@ -36,13 +36,15 @@ TEST_P(Published, HeightAndGustFactorsAsTheTablesGiveThem) {
     const LoadsOutcome outcome = CalculateLoads(sheet, true, false);
     ASSERT_TRUE(outcome.problems.empty());
     EXPECT_NEAR(std::strtod(sheet.muz.c_str(), nullptr), GetParam().muz, 0.005) << sheet.muz;
-    EXPECT_NEAR(std::strtod(outcome.working.beta.c_str(), nullptr), GetParam().beta, 0.005) << outcome.working.beta;
+    EXPECT_NEAR(std::strtod(outcome.working.beta.c_str(), nullptr), GetParam().beta, 0.005)
+        << outcome.working.beta;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, Published,
-                         testing::Values(PublishedCase{"B", "10", 1.00, 1.70}, PublishedCase{"B", "50", 1.62, 1.55},
-                                         PublishedCase{"B", "100", 2.00, 1.50}, PublishedCase{"A", "10", 1.28, 1.60},
-                                         PublishedCase{"C", "10", 0.65, 2.05}, PublishedCase{"D", "10", 0.51, 2.40}));
+INSTANTIATE_TEST_SUITE_P(
+    Tables, Published,
+    testing::Values(PublishedCase{"B", "10", 1.00, 1.70}, PublishedCase{"B", "50", 1.62, 1.55},
+                    PublishedCase{"B", "100", 2.00, 1.50}, PublishedCase{"A", "10", 1.28, 1.60},
+                    PublishedCase{"C", "10", 0.65, 2.05}, PublishedCase{"D", "10", 0.51, 2.40}));
 
 struct WindCase {
     const char* name;
@@ -62,8 +64,8 @@ TEST_P(Winds, EachStepFromTheThreeDecimalsOfTheStepsBefore) {
     LoadsSheet sheet = c.sheet;
     const LoadsOutcome outcome = CalculateLoads(sheet, true, false);
     ASSERT_TRUE(outcome.problems.empty()) << outcome.problems.front();
-    EXPECT_EQ((std::vector<std::string>{sheet.muz, outcome.working.beta, outcome.working.betaFloor, sheet.betaGz,
-                                        sheet.musl, sheet.wk, sheet.qEk, sheet.w}),
+    EXPECT_EQ((std::vector<std::string>{sheet.muz, outcome.working.beta, outcome.working.betaFloor,
+                                        sheet.betaGz, sheet.musl, sheet.wk, sheet.qEk, sheet.w}),
               c.shown);
     EXPECT_EQ(outcome.working.betaFromFloor, c.fromFloor);
     EXPECT_EQ(outcome.working.w0Raised, c.w0Raised);
@@ -80,31 +82,48 @@ LoadsSheet With(LoadsSheet sheet, const char* intensity, const char* Gk, const c
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, Winds,
-    testing::Values(
-        WindCase{"ACornerAt50mInSeismic7",
-                 With(Wind("B", "50", "角部", "0.55"), "7", "0.307"),
-                 {"1.621", "1.550", "1.550", "1.550", "1.600", "2.211", "0.123", "3.403"},
-                 false, false, false, 50},
-        WindCase{"TheSameByTheFactorsOfJgj102",
-                 With(Wind("B", "50", "角部", "0.55"), "7 (0.10g)", "0.307", "JGJ 102-2003"),
-                 {"1.621", "1.550", "1.550", "1.550", "1.600", "2.211", "0.123", "3.175"},
-                 false, false, false, 50},
-        WindCase{"TheFloorOfGb55001AtTheGradientHeight",
-                 With(Wind("A", "400", "大面", "0.8"), "8", "0.614"),
-                 {"2.905", "1.399", "1.411", "1.411", "1.200", "3.935", "0.491", "6.246"},
-                 true, false, false, 300},
-        WindCase{"BelowTheCutOffAndTheLeastPressures",
-                 Wind("B", "5", "大面", "0.25"),
-                 {"1.000", "1.700", "1.700", "1.700", "1.200", "1.000", "0.000", "1.500"},
-                 false, true, true, 10},
-        WindCase{"AZoneTypedAsItsCoefficient",
-                 Wind("C", "36", "-1.8", "0.35"),
-                 {"0.956", "1.868", "1.716", "1.868", "1.800", "1.125", "0.000", "1.688"},
-                 false, false, false, 36},
-        WindCase{"FactorsTyped",
-                 With(Wind("C", "36", "角部", "0.35"), "7度（0.15g）", "0.461", "1.5/1.3"),
-                 {"0.956", "1.868", "1.716", "1.868", "1.600", "1.000", "0.277", "1.680"},
-                 false, false, false, 36}),
+    testing::Values(WindCase{"ACornerAt50mInSeismic7",
+                             With(Wind("B", "50", "角部", "0.55"), "7", "0.307"),
+                             {"1.621", "1.550", "1.550", "1.550", "1.600", "2.211", "0.123", "3.403"},
+                             false,
+                             false,
+                             false,
+                             50},
+                    WindCase{"TheSameByTheFactorsOfJgj102",
+                             With(Wind("B", "50", "角部", "0.55"), "7 (0.10g)", "0.307", "JGJ 102-2003"),
+                             {"1.621", "1.550", "1.550", "1.550", "1.600", "2.211", "0.123", "3.175"},
+                             false,
+                             false,
+                             false,
+                             50},
+                    WindCase{"TheFloorOfGb55001AtTheGradientHeight",
+                             With(Wind("A", "400", "大面", "0.8"), "8", "0.614"),
+                             {"2.905", "1.399", "1.411", "1.411", "1.200", "3.935", "0.491", "6.246"},
+                             true,
+                             false,
+                             false,
+                             300},
+                    WindCase{"BelowTheCutOffAndTheLeastPressures",
+                             Wind("B", "5", "大面", "0.25"),
+                             {"1.000", "1.700", "1.700", "1.700", "1.200", "1.000", "0.000", "1.500"},
+                             false,
+                             true,
+                             true,
+                             10},
+                    WindCase{"AZoneTypedAsItsCoefficient",
+                             Wind("C", "36", "-1.8", "0.35"),
+                             {"0.956", "1.868", "1.716", "1.868", "1.800", "1.125", "0.000", "1.688"},
+                             false,
+                             false,
+                             false,
+                             36},
+                    WindCase{"FactorsTyped",
+                             With(Wind("C", "36", "角部", "0.35"), "7度（0.15g）", "0.461", "1.5/1.3"),
+                             {"0.956", "1.868", "1.716", "1.868", "1.600", "1.000", "0.277", "1.680"},
+                             false,
+                             false,
+                             false,
+                             36}),
     [](const testing::TestParamInfo<WindCase>& info) { return info.param.name; });
 
 TEST(Winds, WhatCannotBeReadIsNamedAndNothingIsWorkedOut) {
@@ -116,14 +135,21 @@ TEST(Winds, WhatCannotBeReadIsNamedAndNothingIsWorkedOut) {
     sheet.factors = "1.5";
     const LoadsOutcome outcome = CalculateLoads(sheet, true, false);
     EXPECT_EQ(outcome.problems,
-              (std::vector<std::string>{"基本风压“0,45”不是正数", "计算高度空白", "地面粗糙度“E”应为 A、B、C 或 D",
-                                        "分区“中部”应为大面、角部或 μsl 的数值",
-                                        "抗震设防烈度“7.5”应为无、6、7、7 (0.15g)、8、8 (0.30g) 或 9",
-                                        "分项系数“1.5”应为 GB 55001-2021、JGJ 102-2003，或 γw/γE 两个数，如 1.5/1.4"}));
+              (std::vector<std::string>{
+                  "基本风压“0,45”不是正数", "计算高度空白", "地面粗糙度“E”应为 A、B、C 或 D",
+                  "分区“中部”应为大面、角部或 μsl 的数值",
+                  "抗震设防烈度“7.5”应为无、6、7、7 (0.15g)、8、8 (0.30g) 或 9",
+                  "分项系数“1.5”应为 GB 55001-2021、JGJ 102-2003，或 γw/γE 两个数，如 1.5/1.4"}));
     EXPECT_FALSE(outcome.working.wind);
     EXPECT_EQ(sheet.w, "");
     LoadsSheet seismic = With(Wind("B", "20"), "8", "");
-    EXPECT_EQ(CalculateLoads(seismic, true, false).problems, std::vector<std::string>{"有地震作用，但自重 Gk 空白"});
+    EXPECT_EQ(CalculateLoads(seismic, true, false).problems,
+              std::vector<std::string>{"有地震作用，但自重 Gk 空白"});
+    LoadsSheet both = With(Wind("B", "20"), "无", "", "JGJ 102-2003 / GB 55001-2021");
+    EXPECT_EQ(
+        CalculateLoads(both, true, false).problems,
+        std::vector<std::string>{
+            "分项系数“JGJ 102-2003 / GB 55001-2021”同时提到 GB 55001-2021 与 JGJ 102-2003，只能取一种"});
 }
 
 struct GlassCase {
@@ -152,15 +178,17 @@ TEST_P(GlassBuildUps, CountOnlyTheGlass) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, GlassBuildUps,
-    testing::Values(GlassCase{"6", {6}, "", "0.154"}, GlassCase{"6+12A+6", {6, 6}, "", "0.307"},
-                    GlassCase{"12+9A+12", {12, 12}, "", "0.614"}, GlassCase{"8+1.52PVB+8", {8, 8}, "", "0.410"},
-                    GlassCase{"6Low-E+12Ar+6+1.14SGP+6", {6, 6, 6}, "", "0.461"},
-                    GlassCase{"6+12A+6+12Kr+6", {6, 6, 6}, "", "0.461"},
-                    GlassCase{"６＋１２Ａ＋６", {6, 6}, "", "0.307"}, GlassCase{"6mm+12A+6mm", {6, 6}, "", "0.307"},
-                    GlassCase{"12+9+12", {}, "中间的裸数可能是气体层，也可能是玻璃：写作 12+9A+12？", ""},
-                    GlassCase{"6+12+6+1.52PVB+6", {}, "中间的裸数可能是气体层，也可能是玻璃：写作 6+12A+6+1.52PVB+6？", ""},
-                    GlassCase{"6+12A", {}, "最外层的“12A”应是玻璃", ""},
-                    GlassCase{"6+12X+6", {}, "“12X”不知是玻璃、气体层还是胶片", ""},
-                    GlassCase{"6++6", {}, "“”不是一层的厚度（mm）", ""}, GlassCase{"", {}, "空白", ""}));
+    testing::Values(
+        GlassCase{"6", {6}, "", "0.154"}, GlassCase{"6+12A+6", {6, 6}, "", "0.307"},
+        GlassCase{"12+9A+12", {12, 12}, "", "0.614"}, GlassCase{"8+1.52PVB+8", {8, 8}, "", "0.410"},
+        GlassCase{"6Low-E+12Ar+6+1.14SGP+6", {6, 6, 6}, "", "0.461"},
+        GlassCase{"6+12A+6+12Kr+6", {6, 6, 6}, "", "0.461"}, GlassCase{"６＋１２Ａ＋６", {6, 6}, "", "0.307"},
+        GlassCase{"6mm+12A+6mm", {6, 6}, "", "0.307"},
+        GlassCase{"12+9+12", {}, "中间的裸数可能是气体层，也可能是玻璃：写作 12+9A+12？", ""},
+        GlassCase{
+            "6+12+6+1.52PVB+6", {}, "中间的裸数可能是气体层，也可能是玻璃：写作 6+12A+6+1.52PVB+6？", ""},
+        GlassCase{"6+12A", {}, "最外层的“12A”应是玻璃", ""},
+        GlassCase{"6+12X+6", {}, "“12X”不知是玻璃、气体层还是胶片", ""},
+        GlassCase{"6++6", {}, "“”不是一层的厚度（mm）", ""}, GlassCase{"", {}, "空白", ""}));
 
 }  // namespace

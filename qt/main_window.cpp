@@ -21,106 +21,20 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "controls.h"
 #include "form/daily_use.h"
 #include "form/form_table.h"
 #include "form/input_hint.h"
 #include "form/messages.h"
 #include "form/print_layout.h"
 #include "form/twips.h"
+#include "loads_dialog.h"
 #include "record_printer.h"
 #include "schedule/results_file.h"
 #include "schedule/schedule_files.h"
 #include "tick_state.h"
 
 namespace {
-
-// Where "宋体" is not installed, Debian's Simplified Chinese Song face stands in, never a Japanese one.
-void SubstituteSongFace() {
-    if (!QFontDatabase::hasFamily("宋体")) QFont::insertSubstitutions("宋体", {"SimSun", "AR PL UMing CN"});
-}
-
-// At the scale of the screen the window opens on: small sizes unsmoothed, for the Song face's thin
-// strokes.
-QFont FontFor(Face face, qreal devicePixelRatio) {
-    const FontSpec wanted = FontOf(face);
-    QFont font(QString::fromUtf8(wanted.family));
-    font.setPointSizeF(wanted.points);
-    font.setBold(wanted.bold);
-    font.setUnderline(wanted.underline);
-    if (wanted.points * 96 / 72 * devicePixelRatio <= kLargestUnsmoothedPixels)
-        font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
-
-// A result field: its single-line border is one device pixel wide at every scale, where a frame of
-// one logical pixel would come out one or two pixels wide side by side at 125 % and 150 %.
-class ResultLabel : public QLabel {
-public:
-    ResultLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
-        setContentsMargins(3, 1, 1, 1);  // the frame's line, and a little room before the text
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
-        QPainter painter(this);
-        QPen pen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText),
-                 0);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        // The last device pixel inside the field, whatever the scale it is painted at.
-        const qreal pixelX = 1 / painter.deviceTransform().m11(),
-                    pixelY = 1 / painter.deviceTransform().m22();
-        painter.drawRect(QRectF(rect()).adjusted(0, 0, -pixelX, -pixelY));
-    }
-};
-
-QRect PixelsOf(const TwipsRect& twips) {
-    return {TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
-            TwipsToPixels(twips.height)};
-}
-
-QWidget* Build(const Control& control, QWidget* parent) {
-    const QString caption = QString::fromStdString(InitialText(control));
-    QWidget* widget = nullptr;
-    switch (control.kind) {
-    case ControlKind::Frame: widget = new QGroupBox(caption, parent); break;
-    case ControlKind::Label:
-    case ControlKind::Result: {
-        const bool result = control.kind == ControlKind::Result;
-        auto* label = result ? new ResultLabel(caption, parent) : new QLabel(caption, parent);
-        label->setAlignment(Qt::AlignLeft | (result ? Qt::AlignVCenter : Qt::AlignTop));
-        label->setWordWrap(true);
-        // Engineers copy results into their reports; the text stays read-only.
-        if (result) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        widget = label;
-        break;
-    }
-    case ControlKind::TextBox: widget = new QLineEdit(caption, parent); break;
-    case ControlKind::Option: {
-        auto* option = new QRadioButton(caption, parent);
-        option->setChecked(InitialState(control) == 1);
-        widget = option;
-        break;
-    }
-    case ControlKind::CheckBox: {
-        auto* box = new QCheckBox(caption, parent);
-        SetTickState(box, InitialState(control));
-        widget = box;
-        break;
-    }
-    case ControlKind::Button: {
-        auto* button = new QPushButton(caption, parent);
-        button->setAutoDefault(false);  // Enter in a text box must not calculate
-        widget = button;
-        break;
-    }
-    }
-    widget->setObjectName(control.name);
-    widget->setGeometry(PixelsOf({control.left, control.top, control.width, control.height}));
-    if (control.face != Face::Default) widget->setFont(FontFor(control.face, parent->devicePixelRatioF()));
-    return widget;
-}
 
 QString Named(const std::string& control) { return QString::fromStdString(control); }
 
@@ -191,7 +105,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
     for (const Control& control : Form1Controls()) {
         QWidget* parentWidget = *control.parent ? findChild<QWidget*>(control.parent) : this;
-        QWidget* widget = Build(control, parentWidget);
+        QWidget* widget = BuildControl(control, InitialText(control), parentWidget);
         // A screen reader names a text box, and describes a result, by the caption and unit beside it.
         const QString description = QString::fromStdString(DescriptionOf(control.name));
         if (control.kind == ControlKind::TextBox)
@@ -268,7 +182,7 @@ void Form1::UpdateAvailability() {
 void Form1::Run(CommandId id) {
     switch (id) {
     case CommandId::Calculate:
-        record = CalculateCommand(*this);
+        record = CalculateCommand(*this, derivedLoads ? &*derivedLoads : nullptr);
         UpdateAvailability();
         break;
     case CommandId::CopyRecord: CopyRecord(); break;
@@ -296,6 +210,14 @@ void Form1::Run(CommandId id) {
         const QString path = QFileDialog::getOpenFileName(this, QString::fromUtf8(CommandOf(id).caption),
                                                           QString(), DialogFilter(ScheduleFiles()));
         if (!path.isEmpty()) OpenScheduleFile(path);
+        break;
+    }
+    case CommandId::DeriveLoads: {
+        Form2 dialog(Text4->text().toStdString(), this);
+        if (dialog.exec() == QDialog::Accepted && dialog.accepted) {
+            ApplyLoads(*this, *dialog.accepted);
+            derivedLoads = dialog.accepted;
+        }
         break;
     }
     case CommandId::About: ShowMessage(AboutMessage()); break;
@@ -391,7 +313,9 @@ std::string Form1::Text(const std::string& control) const {
 }
 
 void Form1::SetText(const std::string& control, const std::string& text) {
-    findChild<QLabel*>(Named(control))->setText(QString::fromStdString(text));
+    QWidget* widget = findChild<QWidget*>(Named(control));
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->setText(QString::fromStdString(text));
+    qobject_cast<QLabel*>(widget)->setText(QString::fromStdString(text));
 }
 
 bool Form1::Selected(const std::string& control) const {

@@ -43,6 +43,8 @@ public:
     // The record of the last successful calculation, none before the first or after a fault; the
     // window's menu copies and prints it.
     std::optional<CalculationRecord> record;
+    // The loads the dialog last put into the text boxes, for the record while they are still there.
+    std::optional<DerivedLoads> derivedLoads;
 
     // The action of a command of the window's menu or keys, with its caption, key and availability.
     QAction* Action(CommandId id) const;

@@ -64,7 +64,7 @@ void RecordMenuTest::noRecordBeforeTheFirstCalculationOrAfterAFault() {
     form.show();
     QVERIFY(form.Command1->toolTip().contains("Ctrl+Shift+C"));
     const QStringList schedule = {"复制面板表模板", "计算剪贴板中的面板表", "打开面板表文件…",
-                                  "关于 Vardelin"};
+                                  "由建筑参数计算荷载…", "关于 Vardelin"};
     const QStringList off = QStringList{"复制计算书 (off)", "打印计算书… (off)"} + schedule;
     QCOMPARE(WindowMenu(form), off);
 

@@ -1,0 +1,54 @@
+#pragma once
+
+// The dialog "由建筑参数计算荷载…", whatever toolkit shows it: its controls as a table like the
+// window's, the lists of its drop-down boxes, and what it shows as its inputs change: every
+// coefficient and load worked out from them, or what keeps them from being worked out. "确定" puts
+// the wind load design value, and the self weight where the glass gives it, into the window.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calculate_command.h"
+#include "form_table.h"
+
+// The dialog's client area, in twips.
+constexpr int kForm2Width = 7080;
+constexpr int kForm2Height = 5340;
+
+// Every control, frames before their children.
+std::span<const Control> Form2Controls();
+const Control* FindForm2Control(std::string_view name);
+// The controls that take the keyboard focus, in Tab order; the first has the focus at start.
+std::span<const char* const> Form2FocusOrder();
+
+// A drop-down box's items, and whether a text of one's own may be typed in it instead.
+struct ComboList {
+    const char* control;
+    std::vector<std::string> items;
+    bool editable;
+};
+const ComboList* ComboListOf(std::string_view control);
+
+// What an input of the dialog starts with: a text box's text, a drop-down box's choice.
+std::string Form2InitialText(const Control& control);
+
+// The dialog as the command sees it: its inputs' texts by name, its results and note to show, and
+// whether "确定" can be pressed.
+class LoadsDialogForm {
+public:
+    virtual ~LoadsDialogForm() = default;
+    virtual std::string Text(const std::string& control) const = 0;
+    virtual void SetText(const std::string& control, const std::string& text) = 0;
+    virtual void SetEnabled(const std::string& control, bool enabled) = 0;
+};
+
+// Works the loads out from the dialog's inputs and shows them, `windowGk` being the window's self
+// weight, which the earthquake takes where the glass is not given. Returns what "确定" then puts
+// into the window; none while the wind load cannot be worked out.
+std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std::string& windowGk);
+
+// Puts the loads into the window's text boxes: the wind load design value, and the self weight
+// where the glass gave it.
+void ApplyLoads(SealantForm& window, const DerivedLoads& loads);

@@ -1,0 +1,117 @@
+#include "form/loads_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+class FakeDialog : public LoadsDialogForm {
+public:
+    std::map<std::string, std::string> texts;
+    std::map<std::string, bool> enabled;
+
+    std::string Text(const std::string& control) const override {
+        const auto found = texts.find(control);
+        return found == texts.end() ? "" : found->second;
+    }
+    void SetText(const std::string& control, const std::string& text) override { texts[control] = text; }
+    void SetEnabled(const std::string& control, bool on) override { enabled[control] = on; }
+};
+
+struct DialogCase {
+    const char* name;
+    const char *w0, *z, *terrain, *zone, *intensity, *glass, *factors;
+    // μz, βgz, μsl, wk, qEk, Gk, w as shown.
+    const char *muz, *betaGz, *musl, *wk, *qEk, *Gk, *w;
+    const char* note;  // the note shows this
+};
+
+// The window's self weight while the dialog is open.
+constexpr const char* kWindowGk = "0.4";
+
+const DialogCase kDialogCases[] = {
+    {"CornerWithGlass", "0.55", "50", "B", "角部", "7", "6+12A+6", "GB 55001-2021 (γw 1.5, γE 1.4)", "1.621",
+     "1.550", "1.600", "2.211", "0.123", "0.307", "3.403", ""},
+    // Without glass the earthquake takes the window's Gk, which "确定" leaves as it is.
+    {"GeneralZoneWithoutGlass", "0.55", "50", "B", "大面", "7", "", "GB 55001-2021 (γw 1.5, γE 1.4)", "1.621",
+     "1.550", "1.200", "1.658", "0.160", "", "2.599", "地震作用取窗口中的自重 Gk 0.4 kN/m²"},
+    {"NoEarthquakeWithoutGlass", "0.55", "50", "B", "大面", "无", "", "GB 55001-2021 (γw 1.5, γE 1.4)",
+     "1.621", "1.550", "1.200", "1.658", "0.000", "", "2.487", "未填玻璃配置：确定后自重不变"},
+    // Every floor at once: w0 raised to 0.30, z to the cut-off of C, wk to 1.0.
+    {"LowPanelInTown", "0.25", "5", "C", "大面", "无", "8", "JGJ 102-2003 (γw 1.4, γE 1.3)", "0.650", "2.052",
+     "1.200", "1.000", "0.000", "0.205", "1.400",
+     "w0 小于 0.30 kN/m²，按 0.30 计；z 按 15 m 计；wk 小于 1.0 kN/m²，取 1.0"},
+};
+
+class UpdatesTheDialog : public testing::TestWithParam<DialogCase> {};
+
+TEST_P(UpdatesTheDialog, ShowsEveryLoadAndOpensConfirm) {
+    const DialogCase& c = GetParam();
+    FakeDialog dialog;
+    dialog.texts = {{"Text1", c.w0},         {"Text2", c.z},     {"Combo1", c.terrain}, {"Combo2", c.zone},
+                    {"Combo3", c.intensity}, {"Text3", c.glass}, {"Combo4", c.factors}};
+    const auto derived = UpdateLoadsDialog(dialog, kWindowGk);
+    ASSERT_TRUE(derived) << dialog.texts["Label28"];
+    for (const auto& [label, shown] :
+         {std::pair{"Label11", c.muz}, std::pair{"Label13", c.betaGz}, std::pair{"Label15", c.musl},
+          std::pair{"Label17", c.wk}, std::pair{"Label20", c.qEk}, std::pair{"Label23", c.Gk},
+          std::pair{"Label26", c.w}})
+        EXPECT_EQ(dialog.texts[label], shown) << label;
+    EXPECT_TRUE(dialog.enabled["Command1"]);
+    if (*c.note)
+        EXPECT_NE(dialog.texts["Label28"].find(c.note), std::string::npos) << dialog.texts["Label28"];
+    else
+        EXPECT_EQ(dialog.texts["Label28"], "");
+    EXPECT_EQ(derived->sheet.w, c.w);
+    EXPECT_EQ(derived->working.weight, *c.Gk != '\0');
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, UpdatesTheDialog, testing::ValuesIn(kDialogCases),
+                         [](const testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
+
+TEST(UpdatesTheDialog, NamesWhatKeepsTheWindFromBeingWorkedOutAndClosesConfirm) {
+    struct Case {
+        const char *w0, *glass, *note;
+    };
+    for (const Case c : {Case{"", "6+12A+6", "基本风压空白"}, Case{"0.55", "12+9+12", "写作 12+9A+12？"},
+                         Case{"-0.5", "6", "不是正数"}}) {
+        FakeDialog dialog;
+        dialog.texts = {{"Text1", c.w0}, {"Text2", "50"},    {"Combo1", "B"}, {"Combo2", "大面"},
+                        {"Combo3", "7"}, {"Text3", c.glass}, {"Combo4", ""}};
+        dialog.texts["Label26"] = "3.403";  // what an earlier input showed
+        EXPECT_FALSE(UpdateLoadsDialog(dialog, kWindowGk)) << c.w0 << " " << c.glass;
+        EXPECT_FALSE(dialog.enabled["Command1"]);
+        EXPECT_NE(dialog.texts["Label28"].find(c.note), std::string::npos) << dialog.texts["Label28"];
+        EXPECT_EQ(dialog.texts["Label26"], "");
+    }
+}
+
+class FakeWindow : public SealantForm {
+public:
+    std::map<std::string, std::string> texts{{"Text1", "2.5"}, {"Text4", "0.4"}};
+    std::string Text(const std::string& control) const override { return texts.at(control); }
+    void SetText(const std::string& control, const std::string& text) override { texts[control] = text; }
+    bool Selected(const std::string&) const override { return false; }
+    int TickState(const std::string&) const override { return 0; }
+    bool Active(const std::string&) const override { return true; }
+    void SetActive(const std::string&, bool) override {}
+    void ShowMessage(const Message&) override {}
+};
+
+TEST(ApplyLoads, FillsTheWindLoadAndTheSelfWeightOnlyWhereTheGlassGaveIt) {
+    for (const char* glass : {"6+12A+6", ""}) {
+        FakeDialog dialog;
+        dialog.texts = {{"Text1", "0.55"}, {"Text2", "50"},  {"Combo1", "B"}, {"Combo2", "大面"},
+                        {"Combo3", "7"},   {"Text3", glass}, {"Combo4", ""}};
+        const auto derived = UpdateLoadsDialog(dialog, kWindowGk);
+        ASSERT_TRUE(derived);
+        FakeWindow window;
+        ApplyLoads(window, *derived);
+        EXPECT_EQ(window.texts["Text1"], dialog.texts["Label26"]);
+        EXPECT_EQ(window.texts["Text4"], *glass ? "0.307" : "0.4");
+    }
+}
+
+}  // namespace
