@@ -57,16 +57,14 @@ TEST(Form2Controls, EveryControlLiesInsideItsFrameAndTheDialogAndEachInputTakesT
         SCOPED_TRACE(control.name);
         EXPECT_TRUE(seen.insert(control.name).second) << "listed twice";
         EXPECT_EQ(FindForm2Control(control.name), &control);
-        TwipsRect place{control.left, control.top, control.width, control.height};
         if (*control.parent) {
             const Control* frame = FindForm2Control(control.parent);
             ASSERT_NE(frame, nullptr);
             EXPECT_TRUE(seen.contains(frame->name)) << "a frame comes before its children";
-            EXPECT_TRUE(Inside(place, {0, 0, frame->width, frame->height}));
-            place.left += frame->left;
-            place.top += frame->top;
+            EXPECT_TRUE(Inside({control.left, control.top, control.width, control.height},
+                               {0, 0, frame->width, frame->height}));
         }
-        EXPECT_TRUE(Inside(place, {0, 0, kForm2Width, kForm2Height}));
+        EXPECT_TRUE(Inside(Form2Twips(control), {0, 0, kForm2Width, kForm2Height}));
         if (control.kind == ControlKind::TextBox || control.kind == ControlKind::ComboBox ||
             control.kind == ControlKind::Button)
             inputs.insert(control.name);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "calc/number_text.h"
+#include "commands.h"
 
 namespace {
 
@@ -29,28 +30,28 @@ const Control kControls[] = {
     {"Text3",     TextBox,  "Frame1", "",                        1320,  2460,  2040,  300},
     {"Label9",    Label,    "Frame1", "分项系数",                 120,  2910,  1200,  255},
     {"Combo4",    ComboBox, "Frame1", "",                         120,  3240,  3240,  330},
-    {"Frame2",    Frame,    "",       "荷载",                    3720,   120,  3240, 3720},
-    {"Label10",   Label,    "Frame2", "高度变化系数 μz",          120,   390,  1680,  255},
-    {"Label11",   Result,   "Frame2", "",                        1800,   390,   780,  255},
-    {"Label12",   Label,    "Frame2", "阵风系数 βgz",             120,   840,  1680,  255},
-    {"Label13",   Result,   "Frame2", "",                        1800,   840,   780,  255},
-    {"Label14",   Label,    "Frame2", "局部体型系数 μsl",         120,  1290,  1680,  255},
-    {"Label15",   Result,   "Frame2", "",                        1800,  1290,   780,  255},
-    {"Label16",   Label,    "Frame2", "风荷载标准值 wk",          120,  1740,  1680,  255},
-    {"Label17",   Result,   "Frame2", "",                        1800,  1740,   780,  255},
-    {"Label18",   Label,    "Frame2", "kN/m²",                   2640,  1740,   540,  255},
-    {"Label19",   Label,    "Frame2", "地震作用标准值 qEk",       120,  2190,  1680,  255},
-    {"Label20",   Result,   "Frame2", "",                        1800,  2190,   780,  255},
-    {"Label21",   Label,    "Frame2", "kN/m²",                   2640,  2190,   540,  255},
-    {"Label22",   Label,    "Frame2", "自重 Gk",                  120,  2640,  1680,  255},
-    {"Label23",   Result,   "Frame2", "",                        1800,  2640,   780,  255},
-    {"Label24",   Label,    "Frame2", "kN/m²",                   2640,  2640,   540,  255},
-    {"Label25",   Label,    "Frame2", "设计值 w",                 120,  3240,  1680,  255},
-    {"Label26",   Result,   "Frame2", "",                        1800,  3240,   780,  255},
-    {"Label27",   Label,    "Frame2", "kN/m²",                   2640,  3240,   540,  255},
-    {"Label28",   Label,    "",       "",                         120,  3960,  6840,  720},
-    {"Command1",  Button,   "",       "确定",                    4440,  4800,  1200,  375},
-    {"Command2",  Button,   "",       "取消",                    5760,  4800,  1200,  375},
+    {"Frame2",    Frame,    "",       "荷载",                    3720,   120,  3360, 3720},
+    {"Label10",   Label,    "Frame2", "高度变化系数 μz",          120,   390,  1740,  255},
+    {"Label11",   Result,   "Frame2", "",                        1920,   390,   780,  255},
+    {"Label12",   Label,    "Frame2", "阵风系数 βgz",             120,   840,  1740,  255},
+    {"Label13",   Result,   "Frame2", "",                        1920,   840,   780,  255},
+    {"Label14",   Label,    "Frame2", "局部体型系数 μsl",         120,  1290,  1740,  255},
+    {"Label15",   Result,   "Frame2", "",                        1920,  1290,   780,  255},
+    {"Label16",   Label,    "Frame2", "风荷载标准值 wk",          120,  1740,  1740,  255},
+    {"Label17",   Result,   "Frame2", "",                        1920,  1740,   780,  255},
+    {"Label18",   Label,    "Frame2", "kN/m²",                   2760,  1740,   540,  255},
+    {"Label19",   Label,    "Frame2", "地震作用标准值 qEk",       120,  2190,  1740,  255},
+    {"Label20",   Result,   "Frame2", "",                        1920,  2190,   780,  255},
+    {"Label21",   Label,    "Frame2", "kN/m²",                   2760,  2190,   540,  255},
+    {"Label22",   Label,    "Frame2", "自重 Gk",                  120,  2640,  1740,  255},
+    {"Label23",   Result,   "Frame2", "",                        1920,  2640,   780,  255},
+    {"Label24",   Label,    "Frame2", "kN/m²",                   2760,  2640,   540,  255},
+    {"Label25",   Label,    "Frame2", "设计值 w",                 120,  3240,  1740,  255},
+    {"Label26",   Result,   "Frame2", "",                        1920,  3240,   780,  255},
+    {"Label27",   Label,    "Frame2", "kN/m²",                   2760,  3240,   540,  255},
+    {"Label28",   Label,    "",       "",                         120,  3960,  6960,  720},
+    {"Command1",  Button,   "",       "确定",                    4560,  4800,  1200,  375},
+    {"Command2",  Button,   "",       "取消",                    5880,  4800,  1200,  375},
 };
 // clang-format on
 
@@ -82,12 +83,27 @@ const std::vector<ComboList>& Combos() {
 
 }  // namespace
 
+std::string Form2Title() {
+    std::string title = CommandOf(CommandId::DeriveLoads).caption;
+    if (title.ends_with("…")) title.resize(title.size() - std::string_view("…").size());
+    return title;
+}
+
 std::span<const Control> Form2Controls() { return kControls; }
 
 const Control* FindForm2Control(std::string_view name) {
     const auto found = std::find_if(std::begin(kControls), std::end(kControls),
                                     [name](const Control& control) { return control.name == name; });
     return found == std::end(kControls) ? nullptr : &*found;
+}
+
+TwipsRect Form2Twips(const Control& control) {
+    TwipsRect rect{control.left, control.top, control.width, control.height};
+    if (const Control* frame = FindForm2Control(control.parent)) {
+        rect.left += frame->left;
+        rect.top += frame->top;
+    }
+    return rect;
 }
 
 std::span<const char* const> Form2FocusOrder() { return kFocusOrder; }

@@ -14,12 +14,17 @@
 #include "form_table.h"
 
 // The dialog's client area, in twips.
-constexpr int kForm2Width = 7080;
+constexpr int kForm2Width = 7200;
 constexpr int kForm2Height = 5340;
+
+// The title bar's text: the menu entry's caption without its ellipsis.
+std::string Form2Title();
 
 // Every control, frames before their children.
 std::span<const Control> Form2Controls();
 const Control* FindForm2Control(std::string_view name);
+// A control's place in the dialog's client area, a frame's child moved by its frame.
+TwipsRect Form2Twips(const Control& control);
 // The controls that take the keyboard focus, in Tab order; the first has the focus at start.
 std::span<const char* const> Form2FocusOrder();
 

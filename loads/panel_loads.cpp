@@ -288,7 +288,7 @@ LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, bool deriveWeigh
         const std::size_t blank = pair.find(' ');
         const std::optional<double> windGamma = NumberIn(pair.substr(0, blank));
         const std::optional<double> earthquakeGamma =
-            blank == std::string::npos ? std::nullopt : NumberIn(pair.substr(blank + 1));
+            NumberIn(blank == std::string::npos ? std::string() : pair.substr(blank + 1));
         if (windGamma && earthquakeGamma && *windGamma > 0 && *earthquakeGamma > 0) {
             working.factors = {"", *windGamma, *earthquakeGamma};
             working.factorsTyped = true;

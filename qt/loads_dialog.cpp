@@ -6,12 +6,11 @@
 #include <QPushButton>
 
 #include "controls.h"
-#include "form/commands.h"
 #include "form/twips.h"
 
 Form2::Form2(const std::string& windowGk, QWidget* parent) : QDialog(parent), windowGk_(windowGk) {
     setObjectName("Form2");
-    setWindowTitle(QString::fromUtf8(CommandOf(CommandId::DeriveLoads).caption).remove("…"));
+    setWindowTitle(QString::fromStdString(Form2Title()));
     setFont(FontFor(Face::Default, devicePixelRatioF()));
     setFixedSize(TwipsToPixels(kForm2Width), TwipsToPixels(kForm2Height));
     for (const Control& control : Form2Controls()) {

@@ -15,13 +15,16 @@
 #include <vector>
 
 #include "clipboard.h"
+#include "controls.h"
 #include "form/calculate_command.h"
 #include "form/commands.h"
 #include "form/daily_use.h"
 #include "form/form_table.h"
+#include "form/loads_dialog.h"
 #include "form/messages.h"
 #include "form/twips.h"
 #include "input_hints.h"
+#include "loads_dialog.h"
 #include "message_box.h"
 #include "record_output.h"
 #include "result_field.h"
@@ -40,24 +43,7 @@ constexpr DWORD kExStyle = 0;
 // IDOK and IDCANCEL.
 constexpr int kFirstCommandId = 50;
 
-// Per-monitor DPI arrived with Windows 10; on older systems the system DPI serves.
-using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-
-template <typename Function>
-Function User32Function(const char* name) {
-    return reinterpret_cast<Function>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
-}
-
-UINT DpiOf(HWND window) {
-    static const auto getDpiForWindow = User32Function<GetDpiForWindowFn>("GetDpiForWindow");
-    if (getDpiForWindow) return getDpiForWindow(window);
-    const HDC screen = GetDC(nullptr);
-    const UINT dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
 
 // Places the window with its client area the table's size at that DPI. The frame is first sized
 // as Windows says it is at that DPI, then by what it measures, which is what counts where the two
@@ -94,6 +80,8 @@ struct FormState {
     HWND focus = nullptr;
     // The record of the last successful calculation; none before the first or after a fault.
     std::optional<CalculationRecord> record;
+    // The loads the dialog last put into the text boxes.
+    std::optional<DerivedLoads> derivedLoads;
 
     ~FormState() { DeleteFonts(); }
     void DeleteFonts() {
@@ -107,38 +95,6 @@ struct FormState {
 };
 
 FormState* StateOf(HWND form) { return reinterpret_cast<FormState*>(GetWindowLongPtrW(form, GWLP_USERDATA)); }
-
-HFONT CreateFaceFont(Face face, UINT dpi, bool bold = false) {
-    const FontSpec wanted = FontOf(face);
-    const int height = -static_cast<int>(std::lround(wanted.points * dpi / 72.0));
-    const BYTE quality = -height <= kLargestUnsmoothedPixels ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
-    return CreateFontW(height, 0, 0, 0, wanted.bold || bold ? FW_BOLD : FW_NORMAL, FALSE, wanted.underline,
-                       FALSE, static_cast<BYTE>(wanted.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                       quality, DEFAULT_PITCH | FF_DONTCARE, Wide(wanted.family).c_str());
-}
-
-// The class, style and extended style of each kind of control.
-struct WindowsControl {
-    const wchar_t* className;
-    DWORD style;
-    DWORD exStyle;
-};
-
-WindowsControl WindowsControlOf(const Control& control) {
-    switch (control.kind) {
-    case ControlKind::Frame: return {L"BUTTON", BS_GROUPBOX, 0};
-    case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
-    // A read-only edit with a single-line border: the result can be selected and copied.
-    case ControlKind::Result: return {L"EDIT", ES_LEFT | ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, 0};
-    case ControlKind::TextBox: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
-    // A selected radio button is the group's Tab stop; Windows moves the stop with the selection.
-    case ControlKind::Option: return {L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP, 0};
-    // Three states, since the sheet's tick state 2 shows greyed; a click still only ticks and unticks.
-    case ControlKind::CheckBox: return {L"BUTTON", BS_3STATE | WS_TABSTOP, 0};
-    case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
-    }
-    return {L"STATIC", 0, 0};
-}
 
 void CreateControls(HWND form, HINSTANCE instance) {
     const auto controls = Form1Controls();
@@ -414,7 +370,11 @@ void RunCommand(HWND form, CommandId id) {
     std::optional<CalculationRecord>& record = StateOf(form)->record;
     Win32Form bound(form);
     switch (id) {
-    case CommandId::Calculate: record = CalculateCommand(bound); break;
+    case CommandId::Calculate: {
+        const std::optional<DerivedLoads>& derived = StateOf(form)->derivedLoads;
+        record = CalculateCommand(bound, derived ? &*derived : nullptr);
+        break;
+    }
     case CommandId::CopyRecord:
         if (record) CopyRecord(form, *record);
         break;
@@ -436,6 +396,12 @@ void RunCommand(HWND form, CommandId id) {
     case CommandId::OpenSchedule:
         if (const std::wstring path = AskForFile(form, FileDialog::OpenSchedule); !path.empty())
             OpenScheduleFile(form, path);
+        break;
+    case CommandId::DeriveLoads:
+        if (std::optional<DerivedLoads> loads = RunLoadsDialog(form, bound.Text("Text4"))) {
+            ApplyLoads(bound, *loads);
+            StateOf(form)->derivedLoads = std::move(loads);
+        }
         break;
     case CommandId::About: ShowMessageBox(form, AboutMessage()); break;
     case CommandId::CopyResult:

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,14 @@
 #include "form/calculation_record.h"
 #include "form/daily_use.h"
 #include "form/expected_window.h"
+#include "form/loads_dialog.h"
 #include "form/print_layout.h"
 #include "form/release.h"
+#include "form/twips.h"
 #include "schedule/delimited_text.h"
 #include "win32/clipboard.h"
 #include "win32/input_hints.h"
+#include "win32/loads_dialog.h"
 #include "win32/record_printer.h"
 #include "win32/wide_text.h"
 
@@ -661,7 +665,8 @@ std::vector<std::string> WindowMenu(HWND form, std::initializer_list<WPARAM> key
 
 TEST_F(Form1Window, WindowMenuOffersTheRecordOnlyAfterASuccessfulCalculation) {
     const std::vector<std::string> schedule = {"复制面板表模板", "计算剪贴板中的面板表",
-                                               "打开面板表文件…\tCtrl+O", "关于 Vardelin"};
+                                               "打开面板表文件…\tCtrl+O", "由建筑参数计算荷载…\tCtrl+L",
+                                               "关于 Vardelin"};
     std::vector<std::string> off = {"复制计算书\tCtrl+Shift+C (off)", "打印计算书…\tCtrl+P (off)"};
     off.insert(off.end(), schedule.begin(), schedule.end());
     EXPECT_EQ(WindowMenu(form), off);
@@ -720,6 +725,117 @@ TEST_F(Form1Window, CtrlShiftCCopiesTheRecordAsTextAndHtml) {
     EXPECT_EQ(html.substr(offset("StartFragment:"), 4), "\n<h1");
     EXPECT_EQ(html.substr(offset("EndFragment:"), 18), "<!--EndFragment-->");
     EXPECT_NE(html.find("<td>ts = 14.616 mm</td>"), std::string::npos);
+}
+
+// What the test does inside the loads dialog once its modal loop runs, from a thread timer that
+// loop dispatches.
+std::function<void(HWND)> insideDialog;
+HWND dialogOwner = nullptr;
+
+BOOL CALLBACK FindOwnedDialog(HWND hwnd, LPARAM found) {
+    if (GetWindow(hwnd, GW_OWNER) != dialogOwner || ClassOf(hwnd) != "#32770") return TRUE;
+    *reinterpret_cast<HWND*>(found) = hwnd;
+    return FALSE;
+}
+
+// Acts once the dialog stands; until then the timer keeps coming.
+void CALLBACK ActInDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindOwnedDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (!dialog) return;
+    KillTimer(nullptr, timer);
+    insideDialog(dialog);
+}
+
+// Runs the dialog from the window's command and `inside` on it.
+void WithLoadsDialog(HWND form, std::function<void(HWND)> inside) {
+    insideDialog = std::move(inside);
+    dialogOwner = form;
+    SetTimer(nullptr, 0, 0, ActInDialog);
+    RunCommand(form, CommandId::DeriveLoads);
+    Pump();
+}
+
+void Choose(HWND dialog, const std::string& combo, const std::string& item) {
+    const HWND box = Form2ControlOf(dialog, combo);
+    SendMessageW(box, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Wide(item).c_str()));
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(box));
+}
+
+void TypeIn(HWND dialog, const std::string& name, const std::string& text) {
+    SendMessageW(Form2ControlOf(dialog, name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+}
+
+TEST_F(Form1Window, TheLoadsDialogShowsEachLoadAsTheInputsChangeAndFillsTheWindow) {
+    bool opened = false;
+    WithLoadsDialog(form, [&](HWND dialog) {
+        opened = true;
+        EXPECT_EQ(TextOf(dialog), "由建筑参数计算荷载");
+        EXPECT_EQ(GetWindow(dialog, GW_OWNER), form);
+        EXPECT_FALSE(IsWindowEnabled(form));  // modal
+        RECT client;
+        GetClientRect(dialog, &client);
+        EXPECT_EQ(client.right, TwipsToPixels(kForm2Width));
+        EXPECT_EQ(client.bottom, TwipsToPixels(kForm2Height));
+        const RECT text3 = RectInClient(dialog, Form2ControlOf(dialog, "Text3"));
+        const TwipsRect twips = Form2Twips(*FindForm2Control("Text3"));
+        EXPECT_EQ(text3.left, TwipsToPixels(twips.left));
+        EXPECT_EQ(text3.top, TwipsToPixels(twips.top));
+        EXPECT_EQ(GetFocus(), Form2ControlOf(dialog, "Text1"));
+        EXPECT_EQ(ClassOf(Form2ControlOf(dialog, "Combo1")), "ComboBox");
+        EXPECT_EQ(StyleOf(Form2ControlOf(dialog, "Combo1")) & 3, CBS_DROPDOWNLIST);  // one of the four
+        EXPECT_EQ(StyleOf(Form2ControlOf(dialog, "Combo2")) & 3, CBS_DROPDOWN);      // or |μsl| typed
+        EXPECT_EQ(TextOf(Form2ControlOf(dialog, "Combo1")), "B");
+        const HWND ok = Form2ControlOf(dialog, "Command1");
+        EXPECT_FALSE(IsWindowEnabled(ok));
+        EXPECT_NE(TextOf(Form2ControlOf(dialog, "Label28")).find("基本风压空白"), std::string::npos);
+
+        TypeIn(dialog, "Text1", "0.55");
+        TypeIn(dialog, "Text2", "50");
+        Choose(dialog, "Combo2", "角部");
+        TypeIn(dialog, "Text3", "6+12A+6");
+        for (const auto& [label, shown] :
+             {std::pair{"Label11", "1.621"}, std::pair{"Label13", "1.550"}, std::pair{"Label15", "1.600"},
+              std::pair{"Label17", "2.211"}, std::pair{"Label20", "0.123"}, std::pair{"Label23", "0.307"},
+              std::pair{"Label26", "3.403"}})
+            EXPECT_EQ(TextOf(Form2ControlOf(dialog, label)), shown) << label;
+        Choose(dialog, "Combo4", "JGJ 102-2003");
+        EXPECT_EQ(TextOf(Form2ControlOf(dialog, "Label26")), "3.175");
+        Choose(dialog, "Combo4", "GB 55001-2021");
+        EXPECT_TRUE(IsWindowEnabled(ok));
+        SendMessageW(ok, BM_CLICK, 0, 0);
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Text("Text1"), "3.403");
+    EXPECT_EQ(Text("Text4"), "0.307");
+    ClickCalculate();
+    RunCommand(form, CommandId::CopyRecord);
+    const std::string record = ClipboardText(nullptr);
+    // The loads come first, under the title.
+    EXPECT_EQ(record.find("、"), record.find("一、由建筑参数计算荷载") + std::string("一").size())
+        << record.substr(0, 200);
+
+    // A w typed over the derived one: the record no longer opens with the loads.
+    Type("Text1", "3.5");
+    ClickCalculate();
+    RunCommand(form, CommandId::CopyRecord);
+    EXPECT_EQ(ClipboardText(nullptr).find("由建筑参数计算荷载"), std::string::npos);
+}
+
+TEST_F(Form1Window, TheLoadsDialogCancelledOrWithoutGlassLeavesTheSelfWeight) {
+    for (const bool cancel : {true, false}) {
+        WithLoadsDialog(form, [cancel](HWND dialog) {
+            TypeIn(dialog, "Text1", "0.55");
+            TypeIn(dialog, "Text2", "50");
+            EXPECT_NE(TextOf(Form2ControlOf(dialog, "Label28")).find("取窗口中的自重 Gk 0.4"),
+                      std::string::npos);
+            EXPECT_EQ(TextOf(Form2ControlOf(dialog, "Label23")), "");
+            SendMessageW(Form2ControlOf(dialog, cancel ? "Command2" : "Command1"), BM_CLICK, 0, 0);
+        });
+        EXPECT_EQ(Text("Text1"), cancel ? "2.5" : "2.599");
+        EXPECT_EQ(Text("Text4"), "0.4");
+    }
 }
 
 TEST_F(Form1Window, AboutTellsNameVersionCodeAndLicence) {
@@ -879,11 +995,11 @@ TEST_F(Form1Window, TheScheduleTemplateCarriesTheWindowsInputs) {
     Type("Text3", "4000");
     Choose(form, true, {false, true, false, false, true});
     RunCommand(form, CommandId::CopyScheduleTemplate);
-    EXPECT_EQ(
-        ClipboardTable(),
-        (std::vector<Cells>{{"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", "面板高度", "结构类型", "基本风压",
-                             "计算高度", "地面粗糙度", "分区", "抗震设防烈度", "玻璃配置", "分项系数"},
-                            {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300", "", "", "", "", "", "", ""}}));
+    EXPECT_EQ(ClipboardTable(),
+              (std::vector<Cells>{
+                  {"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", "面板高度", "结构类型", "基本风压",
+                   "计算高度", "地面粗糙度", "分区", "抗震设防烈度", "玻璃配置", "分项系数"},
+                  {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300", "", "", "", "", "", "", ""}}));
 }
 
 class PrintedRecords : public testing::TestWithParam<ExpectedCalculation> {};
