@@ -43,8 +43,34 @@
     return box;
   }
 
-  function build(control) {
-    const id = control.name;
+  // A drop-down box: a list to choose from, or, where a text of one's own may be typed instead, a
+  // text box with the list as its arrow, as the desktop draws it.
+  function comboBox(control, id) {
+    const list = create("select", { id: control.editable ? `${id}-list` : id });
+    for (const item of control.items) list.append(create("option", { value: item, textContent: item }));
+    list.value = control.caption;
+    if (!control.editable) return list;
+    const box = create("input", { type: "text", id, value: control.caption, autocomplete: "off", spellcheck: false });
+    // No item stays chosen, so that choosing the one shown still puts it in the box.
+    list.selectedIndex = -1;
+    list.tabIndex = -1;
+    list.addEventListener("change", () => {
+      box.value = list.value;
+      list.selectedIndex = -1;
+      box.dispatchEvent(new Event("input", { bubbles: true }));
+      box.focus();
+    });
+    box.addEventListener("keydown", (event) => {
+      if ((event.altKey && event.key === "ArrowDown") || event.key === "F4") list.showPicker?.();
+    });
+    const node = create("span", { className: "combo" });
+    node.append(box, list);
+    return node;
+  }
+
+  // A control of the window or of the dialog, its element named `id`, placed in `container`.
+  function build(control, container, id = control.name) {
+    const inWindow = container === form1;
     let node;
     switch (control.kind) {
       case "frame": {
@@ -60,15 +86,22 @@
         break;
       case "result":
         node = create("output", { className: "result", id, textContent: control.caption });
-        node.setAttribute("aria-label", control.description);
-        node.setAttribute("aria-live", "off");  // read when visited, not all nine at every 计算
         node.addEventListener("dblclick", () => selectAll(node));
-        node.addEventListener("contextmenu", (event) => resultMenu(event, node));
+        if (inWindow) {
+          node.setAttribute("aria-label", control.description);
+          node.setAttribute("aria-live", "off");  // read when visited, not all nine at every 计算
+          node.addEventListener("contextmenu", (event) => resultMenu(event, node));
+        }
         break;
       case "textBox":
-        node = create("input", { type: "text", id, value: control.caption, inputMode: "decimal", autocomplete: "off",
-          spellcheck: false });
-        node.setAttribute("aria-label", control.description);
+        node = create("input", { type: "text", id, value: control.caption, autocomplete: "off", spellcheck: false });
+        if (inWindow) {
+          node.inputMode = "decimal";
+          node.setAttribute("aria-label", control.description);
+        }
+        break;
+      case "comboBox":
+        node = comboBox(control, id);
         break;
       case "option":
         node = choice(control, "radio");
@@ -77,14 +110,14 @@
         node = choice(control, "checkbox");
         break;
       case "button":
-        node = create("button", { type: "button", id, textContent: control.caption, title: daily.calculateTooltip,
-          disabled: true });
+        node = create("button", { type: "button", className: "command", id, textContent: control.caption });
+        if (inWindow) Object.assign(node, { title: daily.calculateTooltip, disabled: true });
         break;
     }
     place(node, control);
     applyFont(node, control.font);
-    form1.append(node);
-    if (control.kind === "textBox") addHintMark(node, control);
+    container.append(node);
+    if (inWindow && control.kind === "textBox") addHintMark(node, control);
   }
 
   // The mark beside a text box whose text the calculation reads otherwise than it looks.
@@ -133,7 +166,15 @@
   // The window as the calculate command sees it.
   const page = {
     text: (name) => (element(name).tagName === "INPUT" ? element(name).value : element(name).textContent),
-    setText: (name, text) => { element(name).textContent = text; },
+    setText: (name, text) => {
+      const node = element(name);
+      if (node.tagName !== "INPUT") {
+        node.textContent = text;
+        return;
+      }
+      node.value = text;
+      node.dispatchEvent(new Event("input"));  // its hint follows the new text
+    },
     selected: (name) => element(name).checked,
     tickState: (name) => (element(name).indeterminate ? 2 : element(name).checked ? 1 : 0),
     active: (name) => element(name).getAttribute("aria-disabled") !== "true",
@@ -164,6 +205,38 @@
   };
   const measurer = document.createElement("canvas").getContext("2d");
   const pt = (twips) => `${twips / 20}pt`;
+
+  // The loads dialog, built afresh from the core's table each time it opens, as the desktop
+  // windows make theirs. "确定" puts the loads it shows into the window.
+  const loads = document.getElementById("loads");
+  const form2 = document.getElementById("Form2");
+  let loadsReady = false;
+  const inDialog = (name) => element(`Form2-${name}`);
+  const dialogPage = {
+    text: (name) => inDialog(name).value,
+    setText: (name, text) => { inDialog(name).textContent = text; },
+    setEnabled: (name, enabled) => { inDialog(name).disabled = !enabled; },
+  };
+  const windowGk = () => page.text("Text4");
+  const updateLoads = () => { loadsReady = core.updateLoads(dialogPage, windowGk()); };
+
+  function deriveLoads() {
+    const table = core.form2();
+    element("loads-title").textContent = table.title;
+    form2.style.width = `${table.width}px`;
+    form2.style.height = `${table.height}px`;
+    form2.replaceChildren();
+    for (const control of table.controls) build(control, form2, `Form2-${control.name}`);
+    updateLoads();
+    loads.showModal();
+    inDialog(table.focusOrder[0]).focus();
+  }
+
+  function acceptLoads() {
+    if (!loadsReady) return;
+    core.applyLoads(page);
+    loads.close();
+  }
 
   // The record's pages for the printer, drawn as the print layout places every text and rule.
   function drawPrinted(printed) {
@@ -218,7 +291,7 @@
   // A command of the window, as its menu entry, key or button runs it; a result's commands act on
   // that result.
   function run(id, result = null) {
-    if (dialog.open || scheduling) return;
+    if (dialog.open || loads.open || scheduling) return;
     const command = commands.find((each) => each.id === id);
     if (command.withRecord && !record) return;
     switch (id) {
@@ -237,6 +310,7 @@
         navigator.clipboard.readText().then(scheduleFromClipboard, () => showMessage(daily.pasteScheduleMessage));
         break;
       case "openSchedule": fileInput.click(); break;
+      case "deriveLoads": deriveLoads(); break;
       case "about": showMessage(daily.aboutMessage); break;
       case "copyResult": {
         const selection = getSelection();
@@ -373,7 +447,7 @@
   }
 
   function onKey(event) {
-    if (dialog.open) return;
+    if (dialog.open || loads.open) return;
     if (!menu.hidden) {
       const items = [...menu.querySelectorAll("button:enabled")];
       const at = items.indexOf(document.activeElement);
@@ -422,7 +496,7 @@
     form1.style.height = `${window1.height}px`;
     applyFont(form1, window1.font);
     document.documentElement.style.setProperty("--greyed", daily.greyedColour);
-    for (const control of core.controls()) build(control);
+    for (const control of core.controls()) build(control, form1);
     fit();
     addEventListener("resize", fit);
 
@@ -431,7 +505,7 @@
     document.body.append(fileInput);
     // A schedule pasted outside the text boxes, or a schedule file dropped on the window.
     document.addEventListener("paste", (event) => {
-      if (dialog.open || scheduling || event.target instanceof HTMLInputElement) return;
+      if (dialog.open || loads.open || scheduling || event.target instanceof HTMLInputElement) return;
       event.preventDefault();
       scheduleFromClipboard(event.clipboardData.getData("text/plain"));
     });
@@ -448,6 +522,19 @@
       focusAfterMessage?.focus();
       focusAfterMessage = null;
     });
+    form2.addEventListener("input", updateLoads);
+    form2.addEventListener("change", updateLoads);
+    form2.addEventListener("click", (event) => {
+      if (event.target.id === "Form2-Command1") acceptLoads();
+      if (event.target.id === "Form2-Command2") loads.close();
+    });
+    // Enter presses "确定" while it can be pressed, as a dialog's default button.
+    form2.addEventListener("keydown", (event) => {
+      if (event.key !== "Enter" || event.target.tagName === "BUTTON") return;
+      event.preventDefault();
+      acceptLoads();
+    });
+    loads.addEventListener("close", () => element(focusOrder[0]).focus());
     element("message-ok").textContent = daily.ok;
     element("message-ok").addEventListener("click", () => dialog.close());
     const buttons = commands.filter((command) => command.button);

@@ -1,6 +1,6 @@
 // What the page's script gets from the form: the window's table in CSS pixels, the texts of its
 // daily use, the input hints, the calculate command over the page's own elements, the print
-// layout, and the panel schedule.
+// layout, the panel schedule, and the loads dialog.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -14,6 +14,7 @@
 #include "form/daily_use.h"
 #include "form/form_table.h"
 #include "form/input_hint.h"
+#include "form/loads_dialog.h"
 #include "form/messages.h"
 #include "form/print_layout.h"
 #include "form/twips.h"
@@ -33,6 +34,7 @@ const char* KindName(ControlKind kind) {
     case ControlKind::Option: return "option";
     case ControlKind::CheckBox: return "checkBox";
     case ControlKind::Button: return "button";
+    case ControlKind::ComboBox: return "comboBox";
     }
     return "";
 }
@@ -138,6 +140,7 @@ const char* CommandName(CommandId id) {
     case CommandId::CopyScheduleTemplate: return "copyScheduleTemplate";
     case CommandId::CalculateClipboardSchedule: return "calculateClipboardSchedule";
     case CommandId::OpenSchedule: return "openSchedule";
+    case CommandId::DeriveLoads: return "deriveLoads";
     }
     return "";
 }
@@ -170,6 +173,66 @@ val CommandTable() {
         commands.call<void>("push", object);
     }
     return commands;
+}
+
+// The loads last put into the window by the dialog, which the record then opens with while the
+// text boxes still hold them.
+std::optional<DerivedLoads> derivedLoads;
+// What the dialog shows now, which "确定" puts into the window.
+std::optional<DerivedLoads> shownLoads;
+
+// The loads dialog: its title, client size and focus order, and every control with its place in
+// the dialog's client area, its starting text, and a drop-down box's items.
+val Form2() {
+    val dialog = val::object();
+    dialog.set("title", Form2Title());
+    dialog.set("width", TwipsToPixels(kForm2Width));
+    dialog.set("height", TwipsToPixels(kForm2Height));
+    val focus = val::array();
+    for (const char* name : Form2FocusOrder()) focus.call<void>("push", std::string(name));
+    dialog.set("focusOrder", focus);
+    val controls = val::array();
+    for (const Control& control : Form2Controls()) {
+        val object = Pixels(Form2Twips(control));
+        object.set("name", std::string(control.name));
+        object.set("kind", std::string(KindName(control.kind)));
+        object.set("caption", Form2InitialText(control));
+        object.set("font", FontObject(control.face));
+        if (const ComboList* list = ComboListOf(control.name)) {
+            val items = val::array();
+            for (const std::string& item : list->items) items.call<void>("push", item);
+            object.set("items", items);
+            object.set("editable", list->editable);
+        }
+        controls.call<void>("push", object);
+    }
+    dialog.set("controls", controls);
+    return dialog;
+}
+
+// The dialog as the loads command sees it, through the script's accessors.
+class PageLoadsDialog : public LoadsDialogForm {
+public:
+    explicit PageLoadsDialog(val dialog) : dialog_(std::move(dialog)) {}
+    std::string Text(const std::string& control) const override {
+        return dialog_.call<std::string>("text", control);
+    }
+    void SetText(const std::string& control, const std::string& text) override {
+        dialog_.call<void>("setText", control, text);
+    }
+    void SetEnabled(const std::string& control, bool enabled) override {
+        dialog_.call<void>("setEnabled", control, enabled);
+    }
+
+private:
+    val dialog_;
+};
+
+// Shows the loads worked out from the dialog's inputs; true when "确定" can put them in.
+bool UpdateLoadsOnPage(val dialog, const std::string& windowGk) {
+    PageLoadsDialog bound(std::move(dialog));
+    shownLoads = UpdateLoadsDialog(bound, windowGk);
+    return shownLoads.has_value();
 }
 
 std::string CopiedFromResult(const std::string& whole, const std::string& selected) {
@@ -296,7 +359,7 @@ val PrintedRecordOf(val page) {
 // The calculation record, or null after a fault.
 val CalculateOnPage(val page) {
     PageForm form(page);
-    auto record = CalculateCommand(form);
+    auto record = CalculateCommand(form, derivedLoads ? &*derivedLoads : nullptr);
     if (!record) {
         shownRecord.reset();
         return val::null();
@@ -310,6 +373,14 @@ val TableObject(const std::vector<Cells>& table, ResultColumns resultColumns) {
     object.set("html", ScheduleHtml(table, resultColumns));
     object.set("csv", ScheduleCsv(table));
     return object;
+}
+
+// "确定": the loads the dialog shows go into the window.
+void ApplyLoadsOnPage(val page) {
+    if (!shownLoads) return;
+    PageForm form(std::move(page));
+    ApplyLoads(form, *shownLoads);
+    derivedLoads = shownLoads;
 }
 
 // The window's inputs as a schedule's template.
@@ -374,6 +445,9 @@ EMSCRIPTEN_BINDINGS(vardelin) {
     emscripten::function("inputHint", &HintFor);
     emscripten::function("calculate", &CalculateOnPage);
     emscripten::function("printSetup", &PrintSetup);
+    emscripten::function("form2", &Form2);
+    emscripten::function("updateLoads", &UpdateLoadsOnPage);
+    emscripten::function("applyLoads", &ApplyLoadsOnPage);
     emscripten::function("printedRecord", &PrintedRecordOf);
     emscripten::function("scheduleTemplate", &ScheduleTemplateOf);
     emscripten::class_<PageSchedule>("PageSchedule")

@@ -318,7 +318,8 @@ const cases = {
       await page.mouse.click(label.x, label.y, { button: "right" });
       return page.$$eval("#menu > button", (items) => items.map((item) => [item.textContent, !item.disabled]));
     };
-    const schedule = [["复制面板表模板", true], ["计算剪贴板中的面板表", true], ["打开面板表文件…", true], ["关于 Vardelin", true]];
+    const schedule = [["复制面板表模板", true], ["计算剪贴板中的面板表", true], ["打开面板表文件…", true],
+      ["由建筑参数计算荷载…", true], ["关于 Vardelin", true]];
     assert.deepEqual(await menu(), [["复制计算书", false], ["打印计算书…", false], ...schedule]);
     await page.keyboard.press("Escape");
     await page.click("#Command1");
@@ -350,6 +351,65 @@ const cases = {
     assert.equal(about.title, "关于 Vardelin");
     assert.ok(about.text.startsWith(`Vardelin ${expected.version}\n`), about.text);
     assert.equal(about.icon, "information");
+  },
+
+  async "the loads dialog shows each load as the inputs change, and 确定 fills the window's w and Gk"() {
+    const page = await open();
+    await page.browserContext().overridePermissions(url, ["clipboard-read", "clipboard-sanitized-write"]);
+    const shown = (name) => read(page, `Form2-${name}`);
+    const okEnabled = () => page.$eval("#Form2-Command1", (button) => !button.disabled);
+    const openLoads = async () => {
+      await page.keyboard.down("Control");
+      await page.keyboard.press("KeyL");
+      await page.keyboard.up("Control");
+      await page.waitForFunction(() => document.getElementById("loads").open);
+    };
+    await openLoads();
+    assert.deepEqual(await page.evaluate(() => ({
+      modal: document.getElementById("loads").matches(":modal"),
+      title: document.getElementById("loads-title").textContent,
+      terrain: document.getElementById("Form2-Combo1").value,
+    })), { modal: true, title: "由建筑参数计算荷载", terrain: "B" });
+    assert.equal(await focused(page), "Form2-Text1");
+    assert.equal(await okEnabled(), false);
+    assert.match(await shown("Label28"), /基本风压空白/);
+    await page.keyboard.press("Enter");  // nothing to put in yet
+    assert.equal(await page.evaluate(() => document.getElementById("loads").open), true);
+
+    await page.keyboard.type("0.55");
+    await page.keyboard.press("Tab");
+    await page.keyboard.type("50");
+    await page.select("#Form2-Combo2-list", "角部");  // the arrow of a box that also takes a typed |μsl|
+    assert.equal(await shown("Combo2"), "角部");
+    await type(page, "Form2-Text3", "6+12A+6");
+    const loads = ["Label11", "Label13", "Label15", "Label17", "Label20", "Label23", "Label26"];
+    assert.deepEqual(await Promise.all(loads.map(shown)), ["1.621", "1.550", "1.600", "2.211", "0.123", "0.307", "3.403"]);
+    await page.select("#Form2-Combo4-list", "JGJ 102-2003");
+    assert.equal(await shown("Label26"), "3.175");
+    await page.select("#Form2-Combo4-list", "GB 55001-2021");
+    assert.equal(await okEnabled(), true);
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.getElementById("loads").open);
+    assert.deepEqual([await read(page, "Text1"), await read(page, "Text4")], ["3.403", "0.307"]);
+
+    // The record opens with the loads while the window holds them, and no longer once w is typed over.
+    const recordAfterCalculating = async () => {
+      await page.click("#Command1");
+      if (await page.evaluate(() => document.getElementById("message").open)) await closeDialog(page);
+      await chooseFromWindowMenu(page, "复制计算书");
+      return page.evaluate(() => navigator.clipboard.readText());
+    };
+    const record = await recordAfterCalculating();
+    assert.equal(record.indexOf("、"), record.indexOf("一、由建筑参数计算荷载") + 1, record.slice(0, 200));
+    await type(page, "Text1", "3.5");
+    assert.equal((await recordAfterCalculating()).includes("由建筑参数计算荷载"), false);
+
+    // Escape leaves the window as it was.
+    await openLoads();
+    await page.keyboard.type("0.55");
+    await page.keyboard.press("Escape");
+    await page.waitForFunction(() => !document.getElementById("loads").open);
+    assert.equal(await read(page, "Text1"), "3.5");
   },
 
   async "each of the five records prints on one A4 page, every formula whole on its line"() {
