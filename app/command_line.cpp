@@ -5,6 +5,7 @@
 
 #include "calc/sealant_calculation.h"
 #include "form/release.h"
+#include "loads/panel_loads.h"
 #include "schedule/schedule_cells.h"
 #include "schedule/schedule_columns.h"
 #include "schedule/schedule_stream.h"
@@ -92,6 +93,28 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, bool tool
 
 namespace {
 
+// The building's data a schedule may give instead of w and Gk.
+std::string BuildingDataHelp() {
+    std::string captions, symbols;
+    for (std::size_t field = kWindowFields; field < kScheduleFields; ++field) {
+        const auto which = static_cast<ScheduleField>(field);
+        captions += (field > kWindowFields ? "、" : "") + FieldCaption(which);
+        symbols += (field > kWindowFields ? ", " : "") + FieldSymbol(which);
+    }
+    const std::string factors = PartialFactors()[0].name;
+    return "可选的建筑参数列（计算高度以 m 计）：\n" + captions + "。\n没有" +
+           FieldCaption(ScheduleField::WindLoad) + "的行由前五项算出 w，没有" +
+           FieldCaption(ScheduleField::SelfWeight) + "的行由" + FieldCaption(ScheduleField::Glass) +
+           "算出 Gk；\n" + FieldCaption(ScheduleField::Factors) + "空白时取 " + factors +
+           "。\n"
+           "Optional building data: " +
+           symbols +
+           " (z in m).\n"
+           "A row without w has it worked out from the first five, without Gk from the glass; blank\n"
+           "factors are " +
+           factors + ".\n";
+}
+
 // How a schedule's columns are named, in the program's own names and defaults.
 std::string ScheduleHelp() {
     std::string captions, symbols;
@@ -118,7 +141,7 @@ std::string ScheduleHelp() {
            "those numbers. Other columns come back beside the results as they were. Each input must be a\n"
            "number (1,500 and 1500mm are), or its row is not calculated. Without those two columns a row\n"
            "takes " +
-           height + " and " + types + ".\n";
+           height + " and " + types + ".\n" + BuildingDataHelp();
 }
 
 }  // namespace

@@ -194,7 +194,11 @@ TEST(CommandLine, ResultsToAFileVersionAndHelp) {
     std::remove(results.c_str());
 
     EXPECT_EQ(RunWith({"--version"}, "").out, std::string("Vardelin ") + kVersion + "\n");
-    EXPECT_NE(RunWith({"--help"}, "").out.find("--schedule FILE"), std::string::npos);
+    const std::string help = RunWith({"--help"}, "").out;
+    for (const char* part :
+         {"--schedule FILE", "基本风压、计算高度、地面粗糙度、分区、抗震设防烈度、玻璃配置、分项系数",
+          "w0, z, terrain, zone, intensity, glass, factors"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
     const Ran mistyped = RunWith({"--schedule", "-", "--ouput", results}, kSchedule);
     EXPECT_EQ(mistyped.status, 2);
     EXPECT_EQ(mistyped.out, "");

@@ -71,7 +71,10 @@ const std::array<std::vector<FieldName>, kScheduleFields>& FieldNames() {
              {"type", kSymbol}},
             {{"基本风压", kCaption}, {"basicwindpressure", kCaption}, {"w0", kSymbol}},
             {{"计算高度", kCaption}, {"离地高度", kCaption}, {"heightaboveground", kCaption}, {"z", kSymbol}},
-            {{"地面粗糙度", kCaption}, {"地面粗糙度类别", kCaption}, {"粗糙度", kWord}, {"terrain", kCaption}},
+            {{"地面粗糙度", kCaption},
+             {"地面粗糙度类别", kCaption},
+             {"粗糙度", kWord},
+             {"terrain", kCaption}},
             {{"分区", kCaption}, {"风压分区", kCaption}, {"zone", kCaption}},
             {{"抗震设防烈度", kCaption}, {"设防烈度", kWord}, {"烈度", kWord}, {"intensity", kCaption}},
             {{"玻璃配置", kCaption}, {"玻璃构造", kCaption}, {"glass", kCaption}},
@@ -128,6 +131,13 @@ std::string FieldSymbol(ScheduleField field) {
     case ScheduleField::ShortSide: return "La";
     case ScheduleField::LongSide: return "Lb";
     case ScheduleField::SelfWeight: return "Gk";
+    case ScheduleField::BasicPressure: return "w0";
+    case ScheduleField::Height: return "z";
+    case ScheduleField::Terrain: return "terrain";
+    case ScheduleField::Zone: return "zone";
+    case ScheduleField::Intensity: return "intensity";
+    case ScheduleField::Glass: return "glass";
+    case ScheduleField::Factors: return "factors";
     default: break;
     }
     return "";
@@ -207,7 +217,9 @@ HeaderReading ReadHeader(const Cells& first, const Cells* second) {
                                            "”，原样保留");
     }
     // The wind load given, or the building's data to work it out; the self weight given, or the glass.
-    const auto has = [&columns](ScheduleField field) { return columns.of[static_cast<std::size_t>(field)] != kNoColumn; };
+    const auto has = [&columns](ScheduleField field) {
+        return columns.of[static_cast<std::size_t>(field)] != kNoColumn;
+    };
     const bool windData = std::any_of(kWindData.begin(), kWindData.end(), has);
     for (std::size_t field = 0; field < kInputFields && reading.error.empty(); ++field) {
         const auto which = static_cast<ScheduleField>(field);
@@ -217,8 +229,8 @@ HeaderReading ReadHeader(const Cells& first, const Cells* second) {
             for (const ScheduleField data : kWindData)
                 if (!has(data)) missing += "“" + FieldCaption(data) + "”";
             if (!missing.empty())
-                reading.error = "表头中没有“" + FieldCaption(which) + "”列，由" + FieldCaption(ScheduleField::BasicPressure) +
-                                "算它还需要" + missing + "列";
+                reading.error = "表头中没有“" + FieldCaption(which) + "”列，由" +
+                                FieldCaption(ScheduleField::BasicPressure) + "算它还需要" + missing + "列";
         } else if (!(which == ScheduleField::SelfWeight && has(ScheduleField::Glass))) {
             reading.error = "表头中没有“" + FieldCaption(which) + "”列";
         }
@@ -227,12 +239,14 @@ HeaderReading ReadHeader(const Cells& first, const Cells* second) {
     for (std::size_t field = 0; field < kScheduleFields && reading.error.empty(); ++field) {
         const auto which = static_cast<ScheduleField>(field);
         const int column = columns.of[field];
-        const bool numeric = field < kInputFields || which == ScheduleField::BasicPressure || which == ScheduleField::Height;
+        const bool numeric =
+            field < kInputFields || which == ScheduleField::BasicPressure || which == ScheduleField::Height;
         if (column == kNoColumn || !numeric) continue;
         if (const std::string& unit = units[static_cast<std::size_t>(column)];
             !unit.empty() && MatchUnit(unit, FieldUnit(which)) == UnitMatch::Other)
-            reading.error = ColumnName(column, columns.names[static_cast<std::size_t>(column)]) + "的单位是 " + unit +
-                            "，“" + FieldCaption(which) + "”应以 " + UnitName(FieldUnit(which)) + " 计";
+            reading.error = ColumnName(column, columns.names[static_cast<std::size_t>(column)]) +
+                            "的单位是 " + unit + "，“" + FieldCaption(which) + "”应以 " +
+                            UnitName(FieldUnit(which)) + " 计";
     }
     return reading;
 }

@@ -37,7 +37,8 @@ constexpr int kNoColumn = -1;
 
 // The header a field has in a template and in the results: the caption beside it in the window.
 std::string FieldCaption(ScheduleField field);
-// The symbol of one of the four inputs, as English headers name it: "w", "La", "Lb", "Gk".
+// A field's name in English headers: "w", "La", "Lb", "Gk" for the four inputs, "w0", "z",
+// "terrain"… for the building's data; none for the window's choices.
 std::string FieldSymbol(ScheduleField field);
 // The unit of a field that holds a number.
 Unit FieldUnit(ScheduleField field);
