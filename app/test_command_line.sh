@@ -2,8 +2,8 @@
 # The program itself on the terminal, as a user runs it: test_command_line.sh VERSION PROGRAM...,
 # PROGRAM being the program with whatever runs it (scripts/wine.sh for the Windows one).
 # Checks --version, a schedule from standard input and from a file, in UTF-8 and in GBK, the
-# results on standard output and in a file, the rows named on standard error, the exit codes, and
-# that no file of the user's is lost: not the schedule, not earlier results.
+# results on standard output and in a file, the rows named on standard error, the exit codes, the
+# README's example, and that no file of the user's is lost: not the schedule, not earlier results.
 set -uo pipefail
 version=$1
 shift
@@ -44,6 +44,15 @@ check "and leaves the schedule whole" cmp -s "$work/schedule.csv" "$work/kept.cs
 "$@" --schedule "$work/schedule.csv" --ouput "$work/x.csv" >"$work/mistyped.txt" 2>&1
 check "a mistyped option gives exit code 2" test $? -eq 2
 check "and the usage" grep -q 'Usage: vardelin' "$work/mistyped.txt"
+
+# The README's panel list from a façade model: each row's loads worked out from the building's data
+# (A-04: 15th floor, 63 m, terrain C, intensity 7), a wind-tunnel w kept where a row gives one.
+example=$(dirname "$0")/../resources/examples/facade-a-panels.csv
+"$@" --schedule "$example" --output "$work/example.csv" >/dev/null 2>&1
+check "the README's panel list is calculated whole" test $? -eq 0
+check "its loads worked out: μz, βgz, μsl, wk, qEk, w, Gk" \
+    grep -q '^A-04,15,63.0,.*,1.223,1.767,1.200,1.945,0.164,3.032,0.410,' "$work/example.csv"
+check "and a row's own w kept" grep -q '^A-10,.*,4.80,12,14.400,' "$work/example.csv"
 
 printf 'earlier results' >"$work/earlier.csv"
 printf 'w,La,Lb\r\n2.5,1500,2400\r\n' >"$work/no-gk.csv"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The pictures of the three windows after a calculation that open the README, taken from the real
 # programs: the Linux program on a virtual X display, the Windows program under Wine on it, and the
-# page in headless Chromium. Each window is shown as the program opens it, then F9 calculates.
+# page in headless Chromium. Each window is shown as the program opens it, then F9 calculates. Then
+# the README's panel list from a façade model, calculated whole by the command line, as a
+# spreadsheet shows its results.
 # Run again whenever the window changes, after building the presets default, windows and web
 # (`make test` builds them all):
 #   bash scripts/screenshots.sh
@@ -40,3 +42,8 @@ QT_QPA_PLATFORM=xcb shoot linux build/default/app/vardelin
 shoot windows scripts/wine.sh build/windows/app/vardelin.exe
 node scripts/page_screenshot.mjs build/web "$out/page.png"
 echo "$out/page.png"
+
+# The README's panel list from a façade model, calculated whole by the command line.
+build/default/app/vardelin --schedule resources/examples/facade-a-panels.csv --output "$work/results.csv" 2>/dev/null
+node scripts/schedule_screenshot.mjs "$work/results.csv" "$out/schedule.png"
+echo "$out/schedule.png"
