@@ -99,20 +99,24 @@ constexpr int kGB2312 = 134;
 
 std::span<const Control> Form1Controls() { return kControls; }
 
-const Control* FindControl(std::string_view name) {
-    const auto found = std::find_if(std::begin(kControls), std::end(kControls),
+const Control* FindControlIn(std::span<const Control> table, std::string_view name) {
+    const auto found = std::find_if(table.begin(), table.end(),
                                     [name](const Control& control) { return control.name == name; });
-    return found == std::end(kControls) ? nullptr : &*found;
+    return found == table.end() ? nullptr : &*found;
 }
 
-TwipsRect WindowTwips(const Control& control) {
+const Control* FindControl(std::string_view name) { return FindControlIn(kControls, name); }
+
+TwipsRect ClientTwipsIn(std::span<const Control> table, const Control& control) {
     TwipsRect rect{control.left, control.top, control.width, control.height};
-    if (const Control* frame = FindControl(control.parent)) {
+    if (const Control* frame = FindControlIn(table, control.parent)) {
         rect.left += frame->left;
         rect.top += frame->top;
     }
     return rect;
 }
+
+TwipsRect WindowTwips(const Control& control) { return ClientTwipsIn(kControls, control); }
 
 std::span<const char* const> FocusOrder() { return kFocusOrder; }
 

@@ -39,6 +39,8 @@ std::span<const Control> Form1Controls();
 
 // The control of that name, or nullptr.
 const Control* FindControl(std::string_view name);
+// The same in any window's table.
+const Control* FindControlIn(std::span<const Control> table, std::string_view name);
 
 // The named control's rectangle relative to the window's client area, in twips: a frame's child
 // is offset by its frame.
@@ -46,6 +48,8 @@ struct TwipsRect {
     int left, top, width, height;
 };
 TwipsRect WindowTwips(const Control& control);
+// The same in any window's table.
+TwipsRect ClientTwipsIn(std::span<const Control> table, const Control& control);
 
 // The controls that take the keyboard focus, in Tab order; the first has the focus at start.
 std::span<const char* const> FocusOrder();

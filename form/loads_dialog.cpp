@@ -1,6 +1,5 @@
 #include "loads_dialog.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "calc/number_text.h"
@@ -91,20 +90,9 @@ std::string Form2Title() {
 
 std::span<const Control> Form2Controls() { return kControls; }
 
-const Control* FindForm2Control(std::string_view name) {
-    const auto found = std::find_if(std::begin(kControls), std::end(kControls),
-                                    [name](const Control& control) { return control.name == name; });
-    return found == std::end(kControls) ? nullptr : &*found;
-}
+const Control* FindForm2Control(std::string_view name) { return FindControlIn(kControls, name); }
 
-TwipsRect Form2Twips(const Control& control) {
-    TwipsRect rect{control.left, control.top, control.width, control.height};
-    if (const Control* frame = FindForm2Control(control.parent)) {
-        rect.left += frame->left;
-        rect.top += frame->top;
-    }
-    return rect;
-}
+TwipsRect Form2Twips(const Control& control) { return ClientTwipsIn(kControls, control); }
 
 std::span<const char* const> Form2FocusOrder() { return kFocusOrder; }
 
