@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       : std::string_view(text);
     const ScheduleOutcome outcome = CalculateSchedule(utf8, {});
     if (!outcome.summary.tableFound || !outcome.summary.error.empty()) Require(outcome.results.empty());
-    for (const Cells& row : outcome.results) Require(row.size() >= outcome.resultsColumn + 11);
+    for (const Cells& row : outcome.results)
+        Require(row.size() >= outcome.resultColumns.first + outcome.resultColumns.count + 2);
     const std::string csv = ScheduleCsv(outcome.results);
     Require(ReadDelimited(std::string_view(csv).substr(3), ',') == outcome.results);
     Require(Streamed(utf8, piece) == outcome.results);
