@@ -56,11 +56,17 @@ window_opens() {
 check "the installed program opens its window" window_opens
 
 scripts/wine.sh "$installed/Uninstall.exe" /S
+# The uninstaller runs on as a copy of itself: given 20 s to leave nothing behind.
+left_behind() { [ -e "$installed" ] || [ -e "$shortcut" ] || [ -n "$(registry DisplayName)" ] || [ -n "$(open_command)" ]; }
+for _ in $(seq 100); do
+    left_behind || break
+    sleep 0.2
+done
 check "uninstalled, the program's folder is gone" test ! -e "$installed"
 check "the shortcut is gone" test ! -e "$shortcut"
 check "the Apps & features entry is gone" test -z "$(registry DisplayName)"
 check "so is the \"Open with\" entry" test -z "$(open_command)"
 
-/usr/lib/wine/wineserver64 -w
+[ -n "${VARDELIN_WINE_SESSION:-}" ] || /usr/lib/wine/wineserver64 -w
 [ $failed -eq 0 ] && echo "Windows installer: all checks passed"
 exit $failed

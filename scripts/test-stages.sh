@@ -23,7 +23,8 @@ stages=(
     "web|build/web-build|the core and the form in WebAssembly under node, the page in Chromium"
 )
 lanes=("default windows i686" "sanitize clang aarch64 web fuzz")
-# Tests under Wine need an X display: a virtual one of their own, large enough for the window at 200 %.
+# Tests under Wine need an X display: a virtual one of their own, large enough for the window at 200 %;
+# they share one Wine server, which spares each program Wine's start-up.
 xvfb=(xvfb-run -a -s "-screen 0 2560x2048x24 -dpi 96")
 
 known=" ${stages[*]%%|*} "
@@ -58,7 +59,7 @@ run_stage() {
             status="FAILED   at building"
         else
             [ "$stage" = web ] && bash scripts/web-modules.sh
-            [ "$stage" = windows ] && runner=("${xvfb[@]}")
+            [ "$stage" = windows ] && runner=("${xvfb[@]}" scripts/wine.sh --session)
             "${runner[@]}" ctest --preset "$stage" || status=FAILED
         fi
     } >"$log" 2>&1
