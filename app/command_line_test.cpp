@@ -161,6 +161,13 @@ TEST(CommandLine, EveryEncodingGivesTheSameResults) {
     EXPECT_NE(tabs.out.find("\r\n2.5,1500,2400,0.4,9.375,18.462,"), std::string::npos) << tabs.out;
 }
 
+// A second byte-order mark after the file's own, as a pasted text brings one, is no part of the
+// first cell: the header is read as the windows read it.
+TEST(CommandLine, ASecondByteOrderMarkIsNotACellsText) {
+    EXPECT_EQ(RunWith({"--schedule", "-"}, "\xEF\xBB\xBF\xEF\xBB\xBF" + kSchedule).out,
+              RunWith({"--schedule", "-"}, kSchedule).out);
+}
+
 TEST(CommandLine, TheExitCodeSaysWhetherEveryRowWasCalculated) {
     const Ran faults =
         RunWith({"--schedule", "-"}, "w,La,Lb,Gk\n2.5,0,0,0.4\n2.5,1500,2400,0.4\n2.5,\"1,5\",2400,0.4\n");

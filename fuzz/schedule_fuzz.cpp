@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view utf8 = std::string_view(text).starts_with(kUtf8ByteOrderMark)
                                       ? std::string_view(text).substr(3)
                                       : std::string_view(text);
-    const ScheduleOutcome outcome = CalculateSchedule(utf8, {});
+    const ScheduleOutcome outcome = CalculateSchedule(text, {});  // as the windows read a file
     if (!outcome.summary.tableFound || !outcome.summary.error.empty()) Require(outcome.results.empty());
     for (const Cells& row : outcome.results)
         Require(row.size() >= outcome.resultColumns.first + outcome.resultColumns.count + 2);

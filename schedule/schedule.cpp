@@ -46,6 +46,7 @@ bool AllDigits(std::string_view text) {
 // input and the cell after it as "1,500" or "1,500.00" splits, or as a decimal comma's "0,4".
 bool MaySplitANumber(const Cells& cells, const ScheduleColumns& columns) {
     for (std::size_t field = 0; field < kInputFields; ++field) {
+        if (columns.of[field] == kNoColumn) continue;  // worked out from the building's data
         const auto column = static_cast<std::size_t>(columns.of[field]);
         if (column + 1 >= cells.size()) continue;
         const std::string_view first = cells[column], next = cells[column + 1];
@@ -175,6 +176,9 @@ void ScheduleCalculator::AnotherHeader(const HeaderReading& reading, bool units,
 }
 
 void ScheduleCalculator::Start(std::vector<Cells>& out) {
+    // Known before the rows above the header come back, so that they are as wide as the others.
+    loads_ = columns_.of[static_cast<std::size_t>(ScheduleField::BasicPressure)] != kNoColumn ||
+             columns_.of[static_cast<std::size_t>(ScheduleField::Glass)] != kNoColumn;
     for (const TableRow& row : held_) out.push_back(AsItWas(row.cells));
     held_ = {};
     for (std::size_t column = 0; column < width_; ++column)
@@ -182,8 +186,6 @@ void ScheduleCalculator::Start(std::vector<Cells>& out) {
             otherColumns_.push_back(column);
     summary_.columnsRead = ColumnsRead(columns_);
     summary_.setAside = columns_.setAside;
-    loads_ = columns_.of[static_cast<std::size_t>(ScheduleField::BasicPressure)] != kNoColumn ||
-             columns_.of[static_cast<std::size_t>(ScheduleField::Glass)] != kNoColumn;
 
     // The results' headers beside the header's last row; without a header, one naming the
     // window's four inputs, other columns unnamed.
@@ -198,8 +200,7 @@ void ScheduleCalculator::Start(std::vector<Cells>& out) {
     header_.clear();
     Cells line = AsItWas(header);
     const std::vector<std::string> headers = ResultHeaders(loads_);
-    std::copy(headers.begin(), headers.end(),
-              line.begin() + static_cast<std::ptrdiff_t>(width_));
+    std::copy(headers.begin(), headers.end(), line.begin() + static_cast<std::ptrdiff_t>(width_));
     out.push_back(std::move(line));
     stage_ = Stage::Rows;
 }

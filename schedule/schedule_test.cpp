@@ -467,7 +467,8 @@ TEST(Schedule, APanelListHasItsLoadsWorkedOutRowByRow) {
         const Cells& result = outcome.results[static_cast<std::size_t>(row)];
         for (std::size_t i = 0; i < kLoadResults; ++i)
             EXPECT_EQ(result[at + kResultCount + i], LoadShown(loads, LoadResultNames()[i].result)) << i;
-        EXPECT_EQ(ResultsOf(result, at), WindowShows(loads.w.c_str(), La, Lb, false, {0, 1, 0, 0, 0}, loads.Gk.c_str()));
+        EXPECT_EQ(ResultsOf(result, at),
+                  WindowShows(loads.w.c_str(), La, Lb, false, {0, 1, 0, 0, 0}, loads.Gk.c_str()));
     }
     EXPECT_EQ(outcome.results[2][at + kResultCount + 5], "3.403");  // the corner at 50 m
     EXPECT_EQ(outcome.results[4][at + kResultCount + 3], "1.000");  // the least wind load
@@ -479,19 +480,37 @@ TEST(Schedule, APanelListHasItsLoadsWorkedOutRowByRow) {
     EXPECT_NE(outcome.results[6][at + NoteOf(outcome)].find("分区空白"), std::string::npos);
     EXPECT_NE(outcome.results[6][at + NoteOf(outcome)].find("写作 12+9A+12？"), std::string::npos);
     EXPECT_EQ(outcome.summary.unreadable, std::vector<int>{7});
+    // The title above the header as wide as every other row.
+    EXPECT_EQ(outcome.results[0].size(), outcome.results[2].size());
     // The envelope over the loads too.
     const Cells& largest = outcome.results[outcome.results.size() - 2];
     EXPECT_EQ(largest[at + kResultCount + 5], "3.403");
 }
 
+// Without a column of its own for an input (Gk from the glass), a row with a number its writer did
+// not quote is still named as split, and the others calculated.
+TEST(Schedule, ANumberNotQuotedInAPanelListWithoutAnInputsColumn) {
+    const ScheduleOutcome outcome = CalculateSchedule(
+        "编号,计算高度,分区,玻璃短边La,玻璃长边Lb,玻璃配置,基本风压,地面粗糙度,抗震设防烈度\n"
+        "A1,50,角部,1,500,2400,6+12A+6,0.55,B,7\n"
+        "A2,50,角部,1500,2400,6+12A+6,0.55,B,7\n",
+        {});
+    ASSERT_TRUE(outcome.summary.tableFound) << outcome.summary.error;
+    EXPECT_EQ(outcome.summary.calculated, 1);
+    EXPECT_EQ(outcome.summary.unreadable, std::vector<int>{2});
+    EXPECT_NE(outcome.results[1][outcome.resultColumns.first + NoteOf(outcome)].find("会被拆成两格"),
+              std::string::npos);
+}
+
 TEST(Schedule, TheBuildingsDataMustBeWholeToWorkOutTheWindLoad) {
-    const ScheduleOutcome outcome =
-        CalculateSchedule("编号,基本风压,计算高度,地面粗糙度,玻璃短边La,玻璃长边Lb,自重Gk\nA1,0.55,50,B,1500,2400,0.4\n", {});
+    const ScheduleOutcome outcome = CalculateSchedule(
+        "编号,基本风压,计算高度,地面粗糙度,玻璃短边La,玻璃长边Lb,自重Gk\nA1,0.55,50,B,1500,2400,0.4\n", {});
     EXPECT_EQ(outcome.summary.error,
               "第 1 行是表头，但表头中没有“风荷载设计值”列，由基本风压算它还需要“分区”“抗震设防烈度”列。");
     const ScheduleOutcome metres =
         CalculateSchedule("w,La,Lb,玻璃配置,基本风压(kPa),计算高度(mm),地面粗糙度,分区,抗震设防烈度\n", {});
-    EXPECT_EQ(metres.summary.error, "第 1 行是表头，但第 6 列“计算高度(mm)”的单位是 mm，“计算高度”应以 m 计。");
+    EXPECT_EQ(metres.summary.error,
+              "第 1 行是表头，但第 6 列“计算高度(mm)”的单位是 mm，“计算高度”应以 m 计。");
 }
 
 // The template carries the window's inputs and choices; calculated as a schedule, its row shows
