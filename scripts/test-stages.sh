@@ -2,8 +2,8 @@
 # The stages of `make test`: each configures, builds and tests one CMake preset, its tests side by
 # side where they can be. The stages run in two lanes at once, so that one lane builds while the
 # other's tests wait on Wine, Chromium or a package, each stage building two files at a time. The
-# sanitizers' stage builds each file on its own, which keeps every file's includes whole; the
-# others build theirs in unity batches, a third less work. A stage that fails
+# Clang stage, the quickest to compile, builds each file on its own, which keeps every file's
+# includes whole; the others build theirs in unity batches, a third less work. A stage that fails
 # does not stop the others. Each stage's output goes to build/test-STAGE.log; at the end one line a
 # stage says whether it passed, failed (and where) or was skipped (and why), with its seconds, then
 # the total, then what did not run inside the stages and why. Exits non-zero when any stage failed.
