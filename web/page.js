@@ -229,7 +229,18 @@
     for (const control of table.controls) build(control, form2, `Form2-${control.name}`);
     updateLoads();
     loads.showModal();
+    fitLoads();
     inDialog(table.focusOrder[0]).focus();
+  }
+
+  // On a narrow screen the dialog is scaled down whole, as the window is.
+  function fitLoads() {
+    if (!loads.open) return;
+    loads.style.transform = "";
+    const room = document.documentElement.clientWidth, width = loads.offsetWidth;
+    const scale = Math.min(1, (room - 8) / width);
+    // Wider than the screen, the dialog stands at its left edge: moved back to the middle.
+    loads.style.transform = scale < 1 ? `translateX(${(room - width) / 2}px) scale(${scale})` : "";
   }
 
   function acceptLoads() {
@@ -499,6 +510,7 @@
     for (const control of core.controls()) build(control, form1);
     fit();
     addEventListener("resize", fit);
+    addEventListener("resize", fitLoads);
 
     document.addEventListener("keydown", onKey);
     addEventListener("beforeprint", drawPrintedRecord);

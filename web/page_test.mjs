@@ -523,6 +523,15 @@ const cases = {
     assert.equal(fit.keypad, "decimal");
     await page.tap("#Command1");
     assert.equal(await read(page, "Label8"), "9.375");
+    // So is the loads dialog, 确定 within reach.
+    await chooseFromWindowMenu(page, "由建筑参数计算荷载…");
+    const dialog = await page.evaluate(() => {
+      const rect = document.getElementById("loads").getBoundingClientRect();
+      const ok = document.getElementById("Form2-Command1").getBoundingClientRect();
+      return { left: rect.left, right: rect.right, okRight: ok.right, width: document.documentElement.clientWidth };
+    });
+    assert.ok(dialog.left >= 0 && dialog.right <= dialog.width, `dialog from ${dialog.left} to ${dialog.right}`);
+    assert.ok(dialog.okRight <= dialog.width, `确定 ends at ${dialog.okRight}`);
   },
 
   async "after one visit the page opens and calculates with the network off"() {
