@@ -210,7 +210,6 @@
   // windows make theirs. "确定" puts the loads it shows into the window.
   const loads = document.getElementById("loads");
   const form2 = document.getElementById("Form2");
-  let loadsReady = false;
   const inDialog = (name) => element(`Form2-${name}`);
   const dialogPage = {
     text: (name) => inDialog(name).value,
@@ -218,7 +217,7 @@
     setEnabled: (name, enabled) => { inDialog(name).disabled = !enabled; },
   };
   const windowGk = () => page.text("Text4");
-  const updateLoads = () => { loadsReady = core.updateLoads(dialogPage, windowGk()); };
+  const updateLoads = () => core.updateLoads(dialogPage, windowGk());
 
   function deriveLoads() {
     const table = core.form2();
@@ -244,9 +243,7 @@
   }
 
   function acceptLoads() {
-    if (!loadsReady) return;
-    core.applyLoads(page);
-    loads.close();
+    if (core.applyLoads(page)) loads.close();
   }
 
   // The record's pages for the printer, drawn as the print layout places every text and rule.

@@ -228,11 +228,10 @@ private:
     val dialog_;
 };
 
-// Shows the loads worked out from the dialog's inputs; true when "确定" can put them in.
-bool UpdateLoadsOnPage(val dialog, const std::string& windowGk) {
+// Shows the loads worked out from the dialog's inputs.
+void UpdateLoadsOnPage(val dialog, const std::string& windowGk) {
     PageLoadsDialog bound(std::move(dialog));
     shownLoads = UpdateLoadsDialog(bound, windowGk);
-    return shownLoads.has_value();
 }
 
 std::string CopiedFromResult(const std::string& whole, const std::string& selected) {
@@ -375,12 +374,13 @@ val TableObject(const std::vector<Cells>& table, ResultColumns resultColumns) {
     return object;
 }
 
-// "确定": the loads the dialog shows go into the window.
-void ApplyLoadsOnPage(val page) {
-    if (!shownLoads) return;
+// "确定": the loads the dialog shows go into the window; false while it shows none.
+bool ApplyLoadsOnPage(val page) {
+    if (!shownLoads) return false;
     PageForm form(std::move(page));
     ApplyLoads(form, *shownLoads);
     derivedLoads = shownLoads;
+    return true;
 }
 
 // The window's inputs as a schedule's template.
