@@ -99,6 +99,13 @@ def inline_script(code):
     return "<script>\n" + code.replace("</script", "<\\/script") + "\n</script>"
 
 
+def core_with_its_wasm(script, wasm):
+    """The core's script, made to take its .wasm from the page itself rather than fetch it: the same
+    module the served page loads, with no second build of it."""
+    return (script + "\nVardelinCore = ((make, wasm) => (options = {}) => make({...options, wasmBinary: wasm}))(\n"
+            f'  VardelinCore, Uint8Array.from(atob("{base64.b64encode(wasm).decode()}"), c => c.charCodeAt(0)));')
+
+
 def data_url(kind, data):
     return f"data:{kind};base64,{base64.b64encode(data).decode()}"
 
@@ -140,7 +147,8 @@ def main():
         icon = data_url("image/png", (source / "resources" / f"vardelin-{size}.png").read_bytes())
         page = page.replace(f'"vardelin-{size}.png"', f'"{icon}"')
     page = replace_once(page, '<script src="vardelin_core.js"></script>',
-                        inline_script((core / "vardelin_core_inline.js").read_text(encoding="utf-8")))
+                        inline_script(core_with_its_wasm((core / "vardelin_core.js").read_text(encoding="utf-8"),
+                                                         (core / "vardelin_core.wasm").read_bytes())))
     page = replace_once(page, '<script src="page.js"></script>',
                         inline_script((web / "page.js").read_text(encoding="utf-8")))
     (output / "vardelin.html").write_text(page, encoding="utf-8")
