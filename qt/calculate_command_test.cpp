@@ -11,6 +11,7 @@
 #include "form/expected_window.h"
 #include "qt/main_window.h"
 #include "qt/message_box_answer.h"
+#include "qt/window_tests.h"
 
 namespace {
 
@@ -172,5 +173,9 @@ void CalculateCommandTest::enterInATextBoxDoesNotCalculate() {
     QVERIFY(form.Label27->text().isEmpty());
 }
 
-QTEST_MAIN(CalculateCommandTest)
+int RunCalculateCommandTest(int argc, char** argv) {
+    CalculateCommandTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "calculate_command_test.moc"

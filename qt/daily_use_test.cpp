@@ -15,6 +15,7 @@
 
 #include "qt/main_window.h"
 #include "qt/message_box_answer.h"
+#include "qt/window_tests.h"
 
 class DailyUseTest : public QObject {
     Q_OBJECT
@@ -200,5 +201,9 @@ void DailyUseTest::resultBordersOneDevicePixelAtEveryScale() {
     }
 }
 
-QTEST_MAIN(DailyUseTest)
+int RunDailyUseTest(int argc, char** argv) {
+    DailyUseTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "daily_use_test.moc"

@@ -14,6 +14,7 @@
 
 #include "qt/main_window.h"
 #include "qt/message_box_answer.h"
+#include "qt/window_tests.h"
 
 class LoadsDialogTest : public QObject {
     Q_OBJECT
@@ -83,5 +84,9 @@ void LoadsDialogTest::cancelledLeavesTheWindowAsItWas() {
     QVERIFY(!form.derivedLoads);
 }
 
-QTEST_MAIN(LoadsDialogTest)
+int RunLoadsDialogTest(int argc, char** argv) {
+    LoadsDialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "loads_dialog_test.moc"

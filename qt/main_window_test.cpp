@@ -15,6 +15,7 @@
 #include <map>
 
 #include "form/expected_window.h"
+#include "qt/window_tests.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -237,5 +238,9 @@ void MainWindowTest::resizingKeepsPlaces() {
     QCOMPARE(form.Label27->geometry(), before);
 }
 
-QTEST_MAIN(MainWindowTest)
+int RunMainWindowTest(int argc, char** argv) {
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "main_window_test.moc"

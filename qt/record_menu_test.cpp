@@ -25,6 +25,7 @@
 #include "qt/main_window.h"
 #include "qt/message_box_answer.h"
 #include "qt/record_printer.h"
+#include "qt/window_tests.h"
 
 namespace {
 
@@ -174,5 +175,9 @@ void RecordMenuTest::aboutTellsNameVersionCodeAndLicence() {
     QCOMPARE(about.buttons, QStringList{"确定"});
 }
 
-QTEST_MAIN(RecordMenuTest)
+int RunRecordMenuTest(int argc, char** argv) {
+    RecordMenuTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "record_menu_test.moc"

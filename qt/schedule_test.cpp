@@ -18,6 +18,7 @@
 #include "form/expected_window.h"
 #include "qt/main_window.h"
 #include "qt/message_box_answer.h"
+#include "qt/window_tests.h"
 #include "schedule/delimited_text.h"
 
 namespace {
@@ -180,5 +181,9 @@ void ScheduleTest::clipboardWithoutATableSaysHowToMakeOne() {
     QVERIFY(!form.record.has_value());
 }
 
-QTEST_MAIN(ScheduleTest)
+int RunScheduleTest(int argc, char** argv) {
+    ScheduleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "schedule_test.moc"
