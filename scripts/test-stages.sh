@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The stages of `make test`: each configures, builds and tests one CMake preset, its tests side by
 # side where they can be. The stages run in two lanes at once, so that one lane builds while the
-# other's tests wait on Wine, Chromium or a package, each stage building two files at a time. The
+# other's tests wait on Wine, Chromium or a package, each stage building one file at a time: two
+# compilers to a lane would put four on two cores, which took a fifth longer than two. The
 # Clang stage, the quickest to compile, builds each file on its own, which keeps every file's
 # includes whole; the others build theirs in unity batches, a third less work. A stage that fails
 # does not stop the others. Each stage's output goes to build/test-STAGE.log; at the end one line a
@@ -55,7 +56,7 @@ run_stage() {
         echo "==== $stage: $what"
         if ! cmake --preset "$stage"; then
             status="FAILED   at configuring"
-        elif ! cmake --build --preset "$stage" --parallel 2; then
+        elif ! cmake --build --preset "$stage" --parallel 1; then
             status="FAILED   at building"
         else
             [ "$stage" = web ] && bash scripts/web-modules.sh
