@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The stages of `make test`: each configures, builds and tests one CMake preset, its tests side by
 # side where they can be. The stages run in two lanes at once, so that one lane builds while the
-# other's tests wait on Wine, Chromium or a package, each stage building one file at a time: two
-# compilers to a lane would put four on two cores, which took a fifth longer than two. The
+# other's tests wait on Wine, Chromium or a package, the processors shared between the lanes that
+# have stages to run: two compilers to a lane would put four on two cores, a fifth slower than two. The
 # Clang stage, the quickest to compile, builds each file on its own, which keeps every file's
 # includes whole; the others build theirs in unity batches, a third less work. A stage that fails
 # does not stop the others. Each stage's output goes to build/test-STAGE.log; at the end one line a
@@ -56,7 +56,7 @@ run_stage() {
         echo "==== $stage: $what"
         if ! cmake --preset "$stage"; then
             status="FAILED   at configuring"
-        elif ! cmake --build --preset "$stage" --parallel 1; then
+        elif ! cmake --build --preset "$stage" --parallel "$jobs"; then
             status="FAILED   at building"
         else
             [ "$stage" = web ] && bash scripts/web-modules.sh
@@ -90,6 +90,14 @@ run_lane() {
         done
     done
 }
+
+# The processors, shared by the lanes with a stage asked for: `make check`'s one stage has them all.
+busy_lanes=0
+for lane in "${lanes[@]}"; do
+    for stage in $lane; do wanted "$stage" && { busy_lanes=$((busy_lanes + 1)); break; }; done
+done
+jobs=$(( $(nproc) / (busy_lanes > 0 ? busy_lanes : 1) ))
+[ "$jobs" -ge 1 ] || jobs=1
 
 mkdir -p build
 rm -f build/test-*.result build/test-*.notes
