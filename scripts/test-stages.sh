@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The stages of `make test`: each configures, builds and tests one CMake preset, its tests side by
-# side where they can be. The stages run in two lanes at once, so that one lane builds while the
-# other's tests wait on Wine, Chromium or a package, the processors shared between the lanes that
-# have stages to run: two compilers to a lane would put four on two cores, a fifth slower than two. The
-# Clang stage, the quickest to compile, builds each file on its own, which keeps every file's
-# includes whole; the others build theirs in unity batches, a third less work. A stage that fails
-# does not stop the others. Each stage's output goes to build/test-STAGE.log; at the end one line a
-# stage says whether it passed, failed (and where) or was skipped (and why), with its seconds, then
-# the total, then what did not run inside the stages and why. Exits non-zero when any stage failed.
+# side where they can be. Two stages run at once, the longest first, each taking the next from the
+# queue when it ends, so that one builds while the other's tests wait on Wine, Chromium or a
+# package; what the tests need besides the build (Wine's prefix, the page's test driver) is made
+# while the stage builds. Every compiler and linker holds one of a slot a processor
+# (scripts/build-slot.sh), and the fuzzers hold two, since more of them than processors only make
+# each slower. The Clang stage, the quickest to compile, builds each file on its own, which keeps
+# every file's includes whole; the others build theirs in unity batches, a third less work. A stage
+# that fails does not stop the others. Each stage's output goes to build/test-STAGE.log; at the end
+# one line a stage says whether it passed, failed (and where) or was skipped (and why), with its
+# seconds, then the total, then what did not run inside the stages and why. Exits non-zero when any
+# stage failed.
 #   scripts/test-stages.sh [STAGE...]   only these stages; the others are listed as skipped
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -23,12 +26,15 @@ stages=(
     "windows|build/windows|the Windows program, its window and its installer, under Wine"
     "web|build/web-build|the core and the form in WebAssembly under node, the page in Chromium"
 )
-lanes=("default windows i686" "sanitize clang aarch64 web fuzz")
+# The order they start in: the longest first, so that the two ending last end together.
+longest_first=(windows web i686 default aarch64 fuzz sanitize clang)
 # Tests under Wine need an X display: a virtual one of their own, large enough for the window at 200 %;
 # they share one Wine server, which spares each program Wine's start-up.
 xvfb=(xvfb-run -a -s "-screen 0 2560x2048x24 -dpi 96")
 
 known=" ${stages[*]%%|*} "
+[ "$(printf '%s\n' "${longest_first[@]}" | sort)" = "$(printf '%s\n' ${known} | sort)" ] ||
+    { echo "test-stages.sh: longest_first should name each stage once" >&2; exit 2; }
 for asked in "$@"; do
     [[ $known == *" $asked "* ]] || { echo "test-stages.sh: no stage '$asked'; the stages:$known" >&2; exit 2; }
 done
@@ -49,18 +55,26 @@ not_run() {
 
 # One stage, its output in its log; its summary line in build/test-STAGE.result.
 run_stage() {
-    local stage=$1 folder=$2 what=$3 start=$SECONDS status=passed runner=()
+    local stage=$1 folder=$2 what=$3 start=$SECONDS status=passed runner=() preparing=
     local log=build/test-$stage.log ctest_log=$folder/Testing/Temporary/LastTest.log
     rm -f "$log" "$ctest_log"
     {
         echo "==== $stage: $what"
-        if ! cmake --preset "$stage"; then
+        case $stage in
+            windows) scripts/wine.sh --prefix & preparing=$! ;;
+            web) bash scripts/web-modules.sh & preparing=$! ;;
+        esac
+        if ! cmake --preset "$stage" -DCMAKE_CXX_COMPILER_LAUNCHER="$slot" -DCMAKE_CXX_LINKER_LAUNCHER="$slot"; then
             status="FAILED   at configuring"
-        elif ! cmake --build --preset "$stage" --parallel "$jobs"; then
+        elif ! cmake --build --preset "$stage" --parallel "$(nproc)"; then
             status="FAILED   at building"
-        else
-            [ "$stage" = web ] && bash scripts/web-modules.sh
+        fi
+        if [ -n "$preparing" ] && ! wait "$preparing" && [ "$status" = passed ]; then
+            status="FAILED   at preparing its tests"
+        fi
+        if [ "$status" = passed ]; then
             [ "$stage" = windows ] && runner=("${xvfb[@]}" scripts/wine.sh --session)
+            [ "$stage" = fuzz ] && runner=("$slot" "$slot")
             "${runner[@]}" ctest --preset "$stage" || status=FAILED
         fi
     } >"$log" 2>&1
@@ -81,9 +95,12 @@ run_stage() {
     echo "$(cat "build/test-$stage.result")"
 }
 
-run_lane() {
-    for stage in $1; do
-        wanted "$stage" || continue
+# Runs the stages in the queue, one after another, until it is empty.
+run_queue() {
+    local stage name folder what
+    while :; do
+        stage=$(flock "$queue.lock" sh -c 'head -n 1 "$1"; sed -i 1d "$1"' _ "$queue")
+        [ -n "$stage" ] || return 0
         for entry in "${stages[@]}"; do
             IFS='|' read -r name folder what <<<"$entry"
             [ "$name" = "$stage" ] && run_stage "$name" "$folder" "$what"
@@ -91,23 +108,24 @@ run_lane() {
     done
 }
 
-# The processors, shared by the lanes with a stage asked for: `make check`'s one stage has them all.
-busy_lanes=0
-for lane in "${lanes[@]}"; do
-    for stage in $lane; do wanted "$stage" && { busy_lanes=$((busy_lanes + 1)); break; }; done
-done
-jobs=$(( $(nproc) / (busy_lanes > 0 ? busy_lanes : 1) ))
-[ "$jobs" -ge 1 ] || jobs=1
-
 mkdir -p build
 rm -f build/test-*.result build/test-*.notes
+# A slot a processor, for every build of every stage.
+slot=$PWD/scripts/build-slot.sh
+export VARDELIN_BUILD_SLOTS=$PWD/build/slots
+rm -rf "$VARDELIN_BUILD_SLOTS"
+mkdir -p "$VARDELIN_BUILD_SLOTS"
+for n in $(seq "$(nproc)"); do : >"$VARDELIN_BUILD_SLOTS/$n"; done
+queue=build/test-queue
+for stage in "${longest_first[@]}"; do wanted "$stage" && echo "$stage"; done >"$queue"
+
 start=$SECONDS
-echo "make test: two lanes at once, each stage's output in build/test-STAGE.log"
-run_lane "${lanes[0]}" &
-windows_lane=$!
-run_lane "${lanes[1]}" &
-core_lane=$!
-wait $windows_lane $core_lane
+echo "make test: two stages at once, each stage's output in build/test-STAGE.log"
+run_queue &
+first=$!
+run_queue &
+second=$!
+wait $first $second
 
 echo
 echo "==== make test: every stage"

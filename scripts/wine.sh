@@ -4,6 +4,7 @@
 # it is itself told to end. Used by the tests of the Windows build and by `make run-windows`.
 #   scripts/wine.sh PROGRAM [ARGUMENT...]
 #   scripts/wine.sh --session COMMAND [ARGUMENT...]   COMMAND's programs under one Wine server
+#   scripts/wine.sh --prefix   only makes the prefix, which a later call then finds made
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Always the project's own prefix, whatever WINEPREFIX the caller has: nothing of the user's is touched.
@@ -61,6 +62,10 @@ REG
     exec 9>&-
 }
 make_prefix
+if [ "${1:-}" = --prefix ]; then
+    "$wineserver" -w
+    exit 0
+fi
 
 # A session: one Wine server kept for every program the command starts, which then start in a
 # tenth of the time, without starting Wine's services each time. The server, and whatever still
