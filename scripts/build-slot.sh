@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
-# Runs a command once it holds one of the slots in the folder VARDELIN_BUILD_SLOTS, one file a
-# processor: `make test` builds several stages at once, and more compilers than processors only make
-# each of them slower. CMake starts each compiler and linker through it; without the folder the
-# command runs at once.
+# Runs a command holding one of the build slots of `make test`: a byte taken from the pipe named by
+# VARDELIN_BUILD_SLOTS, which holds one a processor, and put back when the command ends. Stages build
+# and test side by side, and more compilers than processors only make each of them slower. CMake
+# starts each compiler and linker through it; without the pipe the command runs at once.
 #   scripts/build-slot.sh COMMAND [ARGUMENT...]
 slots=${VARDELIN_BUILD_SLOTS:-}
-[ -d "$slots" ] || exec "$@"
-while :; do
-    for slot in "$slots"/*; do
-        exec {held}>>"$slot"
-        # The lock goes with the open file into the command, and ends with the command.
-        flock -n "$held" && exec "$@"
-        exec {held}>&-
-    done
-    sleep 0.05
-done
+[ -p "$slots" ] || exec "$@"
+exec {pipe}<>"$slots"
+# Waits, without using the processor, until a slot is free.
+IFS= read -r -n 1 -u "$pipe" slot
+"$@" {pipe}>&-
+status=$?
+printf '%s' "$slot" >&"$pipe"
+exit $status

@@ -3,9 +3,9 @@
 # side where they can be. Two stages run at once, the longest first, each taking the next from the
 # queue when it ends, so that one builds while the other's tests wait on Wine, Chromium or a
 # package; what the tests need besides the build (Wine's prefix, the page's test driver) is made
-# while the stage builds. Every compiler and linker holds one of a slot a processor
-# (scripts/build-slot.sh), and the fuzzers hold two, since more of them than processors only make
-# each slower. The Clang stage, the quickest to compile, builds each file on its own, which keeps
+# while the stage builds. Every compiler, every linker and each stage's tests hold one of a slot a
+# processor (scripts/build-slot.sh), the fuzzers two: more of them than processors only make each
+# slower. The Clang stage, the quickest to compile, builds each file on its own, which keeps
 # every file's includes whole; the others build theirs in unity batches, a third less work. A stage
 # that fails does not stop the others. Each stage's output goes to build/test-STAGE.log; at the end
 # one line a stage says whether it passed, failed (and where) or was skipped (and why), with its
@@ -73,8 +73,10 @@ run_stage() {
             status="FAILED   at preparing its tests"
         fi
         if [ "$status" = passed ]; then
-            [ "$stage" = windows ] && runner=("${xvfb[@]}" scripts/wine.sh --session)
+            # The tests hold a slot, the fuzzers, two processes that use all the time they are given, two.
+            runner=("$slot")
             [ "$stage" = fuzz ] && runner=("$slot" "$slot")
+            [ "$stage" = windows ] && runner+=("${xvfb[@]}" scripts/wine.sh --session)
             "${runner[@]}" ctest --preset "$stage" || status=FAILED
         fi
     } >"$log" 2>&1
@@ -110,12 +112,14 @@ run_queue() {
 
 mkdir -p build
 rm -f build/test-*.result build/test-*.notes
-# A slot a processor, for every build of every stage.
+# A slot a processor, for every build and every stage's tests: a pipe holding a byte a slot, kept
+# open here for the whole run so that the bytes stay in it.
 slot=$PWD/scripts/build-slot.sh
 export VARDELIN_BUILD_SLOTS=$PWD/build/slots
 rm -rf "$VARDELIN_BUILD_SLOTS"
-mkdir -p "$VARDELIN_BUILD_SLOTS"
-for n in $(seq "$(nproc)"); do : >"$VARDELIN_BUILD_SLOTS/$n"; done
+mkfifo "$VARDELIN_BUILD_SLOTS"
+exec {slots}<>"$VARDELIN_BUILD_SLOTS"
+printf '%*s' "$(nproc)" '' >&"$slots"
 queue=build/test-queue
 for stage in "${longest_first[@]}"; do wanted "$stage" && echo "$stage"; done >"$queue"
 
