@@ -3,9 +3,9 @@
 # side where they can be. Two stages run at once, the longest first, each taking the next from the
 # queue when it ends, so that one builds while the other's tests wait on Wine, Chromium or a
 # package; what the tests need besides the build (Wine's prefix, the page's test driver) is made
-# while the stage builds. Every compiler, every linker and each stage's tests hold one of a slot a
-# processor (scripts/build-slot.sh), the fuzzers two: more of them than processors only make each
-# slower. The Clang stage, the quickest to compile, builds each file on its own, which keeps
+# while the stage builds. Every compiler and every linker holds one of a slot a processor
+# (scripts/build-slot.sh), and the two fuzzers one between them: more of them than processors only
+# make each slower, while most tests wait more than they work. The Clang stage, the quickest to compile, builds each file on its own, which keeps
 # every file's includes whole; the others build theirs in unity batches, a third less work. A stage
 # that fails does not stop the others. Each stage's output goes to build/test-STAGE.log; at the end
 # one line a stage says whether it passed, failed (and where) or was skipped (and why), with its
@@ -26,8 +26,9 @@ stages=(
     "windows|build/windows|the Windows program, its window and its installer, under Wine"
     "web|build/web-build|the core and the form in WebAssembly under node, the page in Chromium"
 )
-# The order they start in: the longest first, so that the two ending last end together.
-longest_first=(windows web i686 default aarch64 fuzz sanitize clang)
+# The order they start in: the longest first, so that the two ending last end together, but the
+# Windows stage and the page's apart, whose tests wait the longest.
+longest_first=(windows default web i686 aarch64 fuzz sanitize clang)
 # Tests under Wine need an X display: a virtual one of their own, large enough for the window at 200 %;
 # they share one Wine server, which spares each program Wine's start-up.
 xvfb=(xvfb-run -a -s "-screen 0 2560x2048x24 -dpi 96")
@@ -73,10 +74,9 @@ run_stage() {
             status="FAILED   at preparing its tests"
         fi
         if [ "$status" = passed ]; then
-            # The tests hold a slot, the fuzzers, two processes that use all the time they are given, two.
-            runner=("$slot")
-            [ "$stage" = fuzz ] && runner=("$slot" "$slot")
-            [ "$stage" = windows ] && runner+=("${xvfb[@]}" scripts/wine.sh --session)
+            # The fuzzers, which use all the time they are given, hold a slot between them.
+            [ "$stage" = fuzz ] && runner=("$slot")
+            [ "$stage" = windows ] && runner=("${xvfb[@]}" scripts/wine.sh --session)
             "${runner[@]}" ctest --preset "$stage" || status=FAILED
         fi
     } >"$log" 2>&1
@@ -112,7 +112,7 @@ run_queue() {
 
 mkdir -p build
 rm -f build/test-*.result build/test-*.notes
-# A slot a processor, for every build and every stage's tests: a pipe holding a byte a slot, kept
+# A slot a processor, for every compiler and linker: a pipe holding a byte a slot, kept
 # open here for the whole run so that the bytes stay in it.
 slot=$PWD/scripts/build-slot.sh
 export VARDELIN_BUILD_SLOTS=$PWD/build/slots
