@@ -121,15 +121,14 @@ mkfifo "$VARDELIN_BUILD_SLOTS"
 exec {slots}<>"$VARDELIN_BUILD_SLOTS"
 printf '%*s' "$(nproc)" '' >&"$slots"
 queue=build/test-queue
+# Stages at once: one more than the slots, so that a stage builds while another's tests wait.
+at_once=$(( $(nproc) + 1 ))
 for stage in "${longest_first[@]}"; do wanted "$stage" && echo "$stage"; done >"$queue"
 
 start=$SECONDS
-echo "make test: two stages at once, each stage's output in build/test-STAGE.log"
-run_queue &
-first=$!
-run_queue &
-second=$!
-wait $first $second
+echo "make test: $at_once stages at once, each stage's output in build/test-STAGE.log"
+for _ in $(seq "$at_once"); do run_queue & done
+wait
 
 echo
 echo "==== make test: every stage"
