@@ -121,8 +121,8 @@ mkfifo "$VARDELIN_BUILD_SLOTS"
 exec {slots}<>"$VARDELIN_BUILD_SLOTS"
 printf '%*s' "$(nproc)" '' >&"$slots"
 queue=build/test-queue
-# Stages at once: one more than the slots, so that a stage builds while another's tests wait.
-at_once=$(( $(nproc) + 1 ))
+# Stages at once: as many as slots; a third among two slots, its tests beside two compilers, took longer.
+at_once=$(nproc)
 for stage in "${longest_first[@]}"; do wanted "$stage" && echo "$stage"; done >"$queue"
 
 start=$SECONDS
