@@ -54,7 +54,7 @@ serve: web
 # How soon the page can calculate, one click, and the bytes it sends, in headless Chromium driven by
 # puppeteer-core as package-lock.json pins it.
 bench-web: web
-	bash scripts/install-deps.sh test
+	bash scripts/install-deps.sh page-bench
 	bash scripts/web-modules.sh
 	node bench/page_bench.mjs build/web
 

@@ -9,6 +9,7 @@
 #   package   the packagers, and what builds both programs: make package
 #   test      everything the stages of make test use
 #   measure   what bench/startup.sh needs;  screenshots  what scripts/screenshots.sh needs
+#   page-bench  what make bench-web needs
 set -euo pipefail
 
 declare -A group
@@ -28,11 +29,13 @@ group[web]="cmake ninja-build make emscripten libfast-float-dev fonttools python
 group[package]="${group[check]} ${group[windows]} nsis"
 # Every stage: the sanitizers and libFuzzer with clang's runtime; the core on other processors,
 # 32-bit x86 and ARM64 under qemu, with GoogleTest's sources; the Windows program's tests under
-# Wine and its installer; the page's tests in Chromium.
+# Wine and its installer; the page's tests in Chromium's headless shell.
 group[test]="${group[check]} ${group[windows]} ${group[wine]} ${group[web]} ${group[package]} clang
-  libclang-rt-14-dev g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user-static googletest unzip chromium"
+  libclang-rt-14-dev g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user-static googletest unzip
+  chromium-headless-shell"
 group[measure]="xvfb x11-utils time"
 group[screenshots]="xvfb xdotool imagemagick chromium"
+group[page-bench]="${group[web]} chromium"
 
 packages=()
 for asked in "$@"; do

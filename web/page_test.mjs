@@ -1,4 +1,4 @@
-// The page in Debian's Chromium, driven as a user drives it, against the page's own server and
+// The page in Debian's Chromium (its headless shell), driven as a user drives it, against the page's own server and
 // as the one file opened from a disk. Prints "N passed, N failed"; fails when any case fails.
 // usage: node web/page_test.mjs PAGE_FOLDER EXPECTED_JSON [PART_OF_A_CASE_NAME]
 import assert from "node:assert/strict";
@@ -11,7 +11,7 @@ import { serve } from "./serve.mjs";
 
 const folder = resolve(process.argv[2] ?? "build/web");
 const { stop, url } = await serve(folder);
-const { browser, close } = await launchChromium();
+const { browser, close } = await launchChromium({ shell: true });
 
 // What every window's tests expect: each control's kind, caption and rectangle in CSS pixels from
 // Form1's client corner, the window's twips over 15; and calculations with every result as shown.
