@@ -2,7 +2,8 @@
 # Runs a command holding one of the build slots of `make test`: a byte taken from the pipe named by
 # VARDELIN_BUILD_SLOTS, which holds one a processor, and put back when the command ends. Stages build
 # and test side by side, and more compilers than processors only make each of them slower. CMake
-# starts each compiler and linker through it; without the pipe the command runs at once.
+# starts each compiler, each linker and each fuzzer through it; without the pipe the command runs
+# at once.
 #   scripts/build-slot.sh COMMAND [ARGUMENT...]
 slots=${VARDELIN_BUILD_SLOTS:-}
 [ -p "$slots" ] || exec "$@"

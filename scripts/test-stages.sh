@@ -4,13 +4,13 @@
 # queue when it ends, so that one builds while the other's tests wait on Wine, Chromium or a
 # package; what the tests need besides the build (Wine's prefix, the page's test driver) is made
 # while the stage builds. Every compiler and every linker holds one of a slot a processor
-# (scripts/build-slot.sh), and the two fuzzers one between them: more of them than processors only
-# make each slower, while most tests wait more than they work. The Clang stage, the quickest to compile, builds each file on its own, which keeps
-# every file's includes whole; the others build theirs in unity batches, a third less work. A stage
-# that fails does not stop the others. Each stage's output goes to build/test-STAGE.log; at the end
-# one line a stage says whether it passed, failed (and where) or was skipped (and why), with its
-# seconds, then the total, then what did not run inside the stages and why. Exits non-zero when any
-# stage failed.
+# (scripts/build-slot.sh), and so does each fuzzer: more of them than processors only make each
+# slower, while most tests wait more than they work. The Clang stage, the quickest to compile,
+# builds each file on its own, which keeps every file's includes whole; the others build theirs in
+# unity batches, a third less work. A stage that fails does not stop the others. Each stage's output
+# goes to build/test-STAGE.log; at the end one line a stage says whether it passed, failed (and
+# where) or was skipped (and why), with its seconds, then the total, then what did not run inside
+# the stages and why. Exits non-zero when any stage failed.
 #   scripts/test-stages.sh [STAGE...]   only these stages; the others are listed as skipped
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +28,7 @@ stages=(
 )
 # The order they start in: the longest first, so that the two ending last end together, but the
 # Windows stage and the page's apart, whose tests wait the longest.
-longest_first=(windows default web i686 aarch64 fuzz sanitize clang)
+longest_first=(windows default web fuzz aarch64 i686 sanitize clang)
 # Tests under Wine need an X display: a virtual one of their own, large enough for the window at 200 %;
 # they share one Wine server, which spares each program Wine's start-up.
 xvfb=(xvfb-run -a -s "-screen 0 2560x2048x24 -dpi 96")
@@ -74,8 +74,6 @@ run_stage() {
             status="FAILED   at preparing its tests"
         fi
         if [ "$status" = passed ]; then
-            # The fuzzers, which use all the time they are given, hold a slot between them.
-            [ "$stage" = fuzz ] && runner=("$slot")
             [ "$stage" = windows ] && runner=("${xvfb[@]}" scripts/wine.sh --session)
             "${runner[@]}" ctest --preset "$stage" || status=FAILED
         fi
