@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The stages of `make test`: each configures, builds and tests one CMake preset, its tests side by
-# side where they can be. Two stages run at once, the longest first, each taking the next from the
+# side where they can be. A stage a processor runs at once, the longest first, each taking the next from the
 # queue when it ends, so that one builds while the other's tests wait on Wine, Chromium or a
 # package; what the tests need besides the build (Wine's prefix, the page's test driver) is made
 # while the stage builds. Every compiler and every linker holds one of a slot a processor
-# (scripts/build-slot.sh), and so does each fuzzer: more of them than processors only make each
-# slower, while most tests wait more than they work. The Clang stage, the quickest to compile,
-# builds each file on its own, which keeps every file's includes whole; the others build theirs in
-# unity batches, a third less work. A stage that fails does not stop the others. Each stage's output
-# goes to build/test-STAGE.log; at the end one line a stage says whether it passed, failed (and
-# where) or was skipped (and why), with its seconds, then the total, then what did not run inside
-# the stages and why. Exits non-zero when any stage failed.
+# (scripts/build-slot.sh), and so do each stage's tests and each fuzzer: more of them than
+# processors only make each slower. The Clang stage, the quickest to compile, builds each file on
+# its own, which keeps every file's includes whole; the others build theirs in unity batches, a
+# third less work. A stage that fails does not stop the others. Each stage's output goes to
+# build/test-STAGE.log; at the end one line a stage says whether it passed, failed (and where) or
+# was skipped (and why), with its seconds, then the total, then what did not run inside the stages
+# and why. Exits non-zero when any stage failed.
 #   scripts/test-stages.sh [STAGE...]   only these stages; the others are listed as skipped
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -74,7 +74,9 @@ run_stage() {
             status="FAILED   at preparing its tests"
         fi
         if [ "$status" = passed ]; then
-            [ "$stage" = windows ] && runner=("${xvfb[@]}" scripts/wine.sh --session)
+            # The tests hold a slot too, but the fuzzers', which each take one of their own.
+            [ "$stage" = fuzz ] || runner=("$slot")
+            [ "$stage" = windows ] && runner+=("${xvfb[@]}" scripts/wine.sh --session)
             "${runner[@]}" ctest --preset "$stage" || status=FAILED
         fi
     } >"$log" 2>&1
