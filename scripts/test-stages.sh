@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The stages of `make test`: each configures, builds and tests one CMake preset, its tests side by
-# side where they can be. A stage a processor runs at once, the longest first, each taking the next from the
-# queue when it ends, so that one builds while the other's tests wait on Wine, Chromium or a
-# package; what the tests need besides the build (Wine's prefix, the page's test driver) is made
+# side where they can be. A stage a processor runs at once, the longest first, each taking the next
+# from the queue when it ends, so that one builds while the other's tests wait on Wine, Chromium or
+# a package; what the tests need besides the build (Wine's prefix, the page's test driver) is made
 # while the stage builds. Every compiler and every linker holds one of a slot a processor
 # (scripts/build-slot.sh), and so do each stage's tests and each fuzzer: more of them than
 # processors only make each slower. The Clang stage, the quickest to compile, builds each file on
