@@ -6,11 +6,12 @@
 # at once.
 #   scripts/build-slot.sh COMMAND [ARGUMENT...]
 slots=${VARDELIN_BUILD_SLOTS:-}
-[ -p "$slots" ] || exec "$@"
+# What a command holding a slot starts runs in that slot: waiting for another could wait for ever.
+[ -p "$slots" ] && [ -z "${VARDELIN_BUILD_SLOT_HELD:-}" ] || exec "$@"
 exec {pipe}<>"$slots"
 # Waits, without using the processor, until a slot is free.
 IFS= read -r -n 1 -u "$pipe" slot
-"$@" {pipe}>&-
+VARDELIN_BUILD_SLOT_HELD=1 "$@" {pipe}>&-
 status=$?
 printf '%s' "$slot" >&"$pipe"
 exit $status
