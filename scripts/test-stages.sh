@@ -112,8 +112,8 @@ run_queue() {
 
 mkdir -p build
 rm -f build/test-*.result build/test-*.notes
-# A slot a processor, for every compiler and linker: a pipe holding a byte a slot, kept
-# open here for the whole run so that the bytes stay in it.
+# A slot a processor, for every compiler, linker, fuzzer and stage's tests: a pipe holding a byte
+# a slot, kept open here for the whole run so that the bytes stay in it.
 slot=$PWD/scripts/build-slot.sh
 export VARDELIN_BUILD_SLOTS=$PWD/build/slots
 rm -rf "$VARDELIN_BUILD_SLOTS"
