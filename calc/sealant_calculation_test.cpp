@@ -66,88 +66,83 @@ TEST_P(CalculateSealantResults, EveryTextAsShown) {
         EXPECT_EQ(sheet.Label23Enabled[i], c.inputs.Check1[i] == 1) << "Label23Enabled[" << i << "]";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CalculateSealantResults,
-    testing::Values(
-        CalculationCase{
-            "InitialWindow", {}, {"9.375", "18.462", "5.029", kInitialThicknesses, "6.000", false}},
-        CalculationCase{
-            "PanelHeightLaAllTypes",
-            {.Option1 = true, .Option2 = false, .Check1 = {1, 1, 1, 1, 1}},
-            {"9.375", "18.462", "3.143", {"4.983", "3.426", "2.740", "2.740", "9.135"}, " 9.135", false}},
-        CalculationCase{"NarrowWidthShowsSeven",
-                        {.Text1 = "1"},
-                        {"7", "18.462", "5.029", kInitialThicknesses, "6.000", false}},
-        // 7.00031 formats to "7.000", which is not above 7; 7.00125 is.
-        CalculationCase{"WidthOfSevenPointZeroShowsSeven",
-                        {.Text1 = "1.86675"},
-                        {"7", "18.462", "5.029", kInitialThicknesses, "6.000", false}},
-        CalculationCase{"WidthJustAboveSeven",
-                        {.Text1 = "1.867"},
-                        {"7.001", "18.462", "5.029", kInitialThicknesses, "6.000", false}},
-        CalculationCase{"OnlySteelWarns",
-                        {.Check1 = {0, 0, 0, 0, 1}},
-                        {"9.375", "18.462", "5.029", kInitialThicknesses, " 14.616", true}},
-        CalculationCase{"NoTypeTakesTemperature",
-                        {.Check1 = {0, 0, 0, 0, 0}},
-                        {"9.375", "18.462", "5.029", kInitialThicknesses, "6.000", false}},
-        CalculationCase{"GreyedTicksCountAsUnticked",
-                        {.Check1 = {2, 2, 2, 2, 2}},
-                        {"9.375", "18.462", "5.029", kInitialThicknesses, "6.000", false}},
-        CalculationCase{
-            "LongSide4000",
-            {.Text3 = "4000", .Check1 = {0, 0, 0, 0, 1}},
-            {"9.375", "21.818", "8.382", {"13.287", "9.135", "7.308", "7.308", "24.359"}, " 24.359", true}},
-        // The panel height enters in single precision: 1500.300048828125.
-        CalculationCase{
-            "FractionalPanelHeight",
-            {.Text3 = "1500.3", .Check1 = {0, 0, 0, 0, 1}},
-            {"9.375", "15.002", "3.144", {"4.984", "3.426", "2.741", "2.741", "9.137"}, " 9.137", false}},
-        // 16777217 has no single; it enters as 16777216, which moves every thickness's third decimal.
-        CalculationCase{"PanelHeightBeyondSinglePrecision",
-                        {.Text3 = "16777217", .Check1 = {0, 0, 0, 0, 1}},
-                        {"9.375",
-                         "29.997",
-                         "35156.786",
-                         {"55729.648", "38314.133", "30651.307", "30651.307", "102171.022"},
-                         " 102171",
-                         true}},
-        CalculationCase{
-            "GoverningExactlyTwelveDoesNotWarn",
-            {.Text3 = "1970.5", .Check1 = {0, 0, 0, 0, 1}},
-            {"9.375", "17.034", "4.129", {"6.546", "4.500", "3.600", "3.600", "12.000"}, " 12", false}},
-        CalculationCase{
-            "GoverningJustAboveTwelveWarns",
-            {.Text3 = "1970.6", .Check1 = {0, 0, 0, 0, 1}},
-            {"9.375", "17.034", "4.129", {"6.546", "4.500", "3.600", "3.600", "12.001"}, " 12.001", true}},
-        CalculationCase{"BothOptionsLbWins",
-                        {.Option1 = true, .Option2 = true, .Check1 = {1, 1, 1, 1, 1}},
-                        {"9.375", "18.462", "5.029", kInitialThicknesses, " 14.616", true}},
-        CalculationCase{
-            "NeitherOptionHeightZero",
-            {.Option1 = false, .Option2 = false, .Check1 = {1, 1, 1, 1, 1}},
-            {"9.375", "18.462", "0.000", {"0.000", "0.000", "0.000", "0.000", "0.000"}, "6.000", false}},
-        CalculationCase{
-            "NegativeInputsComputedAsTheyAre",
-            {.Text1 = "-2.5", .Text3 = "-2400", .Check1 = {1, 1, 1, 1, 1}},
-            {"7", "80.000", "-5.029", {"-7.972", "-5.481", "-4.385", "-4.385", "-14.616"}, "6.000", false}},
-        // Doubles held in the x87 unit's extended precision round twice and change these third decimals
-        // (to "10.089" and "39.219"): 32-bit x86 builds must use SSE2.
-        CalculationCase{"WidthAnX87UnitWouldRoundTwice",
-                        {.Text1 = "1.5771004533560322", .Text2 = "2559"},
-                        {"10.090", "24.770", "5.029", kInitialThicknesses, "6.000", false}},
-        CalculationCase{"BondingWidthAnX87UnitWouldRoundTwice",
-                        {.Text1 = "3.087", .Text2 = "3900", .Text3 = "5100", .Text4 = "0.3549185441031508"},
-                        {"30.098",
-                         "39.218",
-                         "10.687",
-                         {"16.941", "11.647", "9.317", "9.317", "31.058"},
-                         " 11.647",
-                         false}},
-        CalculationCase{"JunkInputsReadAsTheirPrefix",
-                        {.Text1 = "2.5kN", .Text2 = " 1 500 mm", .Text3 = "2400\r\n", .Text4 = "0.4abc"},
-                        {"9.375", "18.462", "5.029", kInitialThicknesses, "6.000", false}}),
-    [](const testing::TestParamInfo<CalculationCase>& info) { return info.param.name; });
+const CalculationCase kCalculateSealantResultsCases[] = {
+    CalculationCase{"InitialWindow", {}, {"9.375", "18.462", "5.029", kInitialThicknesses, "6.000", false}},
+    CalculationCase{
+        "PanelHeightLaAllTypes",
+        {.Option1 = true, .Option2 = false, .Check1 = {1, 1, 1, 1, 1}},
+        {"9.375", "18.462", "3.143", {"4.983", "3.426", "2.740", "2.740", "9.135"}, " 9.135", false}},
+    CalculationCase{"NarrowWidthShowsSeven",
+                    {.Text1 = "1"},
+                    {"7", "18.462", "5.029", kInitialThicknesses, "6.000", false}},
+    // 7.00031 formats to "7.000", which is not above 7; 7.00125 is.
+    CalculationCase{"WidthOfSevenPointZeroShowsSeven",
+                    {.Text1 = "1.86675"},
+                    {"7", "18.462", "5.029", kInitialThicknesses, "6.000", false}},
+    CalculationCase{"WidthJustAboveSeven",
+                    {.Text1 = "1.867"},
+                    {"7.001", "18.462", "5.029", kInitialThicknesses, "6.000", false}},
+    CalculationCase{"OnlySteelWarns",
+                    {.Check1 = {0, 0, 0, 0, 1}},
+                    {"9.375", "18.462", "5.029", kInitialThicknesses, " 14.616", true}},
+    CalculationCase{"NoTypeTakesTemperature",
+                    {.Check1 = {0, 0, 0, 0, 0}},
+                    {"9.375", "18.462", "5.029", kInitialThicknesses, "6.000", false}},
+    CalculationCase{"GreyedTicksCountAsUnticked",
+                    {.Check1 = {2, 2, 2, 2, 2}},
+                    {"9.375", "18.462", "5.029", kInitialThicknesses, "6.000", false}},
+    CalculationCase{
+        "LongSide4000",
+        {.Text3 = "4000", .Check1 = {0, 0, 0, 0, 1}},
+        {"9.375", "21.818", "8.382", {"13.287", "9.135", "7.308", "7.308", "24.359"}, " 24.359", true}},
+    // The panel height enters in single precision: 1500.300048828125.
+    CalculationCase{
+        "FractionalPanelHeight",
+        {.Text3 = "1500.3", .Check1 = {0, 0, 0, 0, 1}},
+        {"9.375", "15.002", "3.144", {"4.984", "3.426", "2.741", "2.741", "9.137"}, " 9.137", false}},
+    // 16777217 has no single; it enters as 16777216, which moves every thickness's third decimal.
+    CalculationCase{"PanelHeightBeyondSinglePrecision",
+                    {.Text3 = "16777217", .Check1 = {0, 0, 0, 0, 1}},
+                    {"9.375",
+                     "29.997",
+                     "35156.786",
+                     {"55729.648", "38314.133", "30651.307", "30651.307", "102171.022"},
+                     " 102171",
+                     true}},
+    CalculationCase{
+        "GoverningExactlyTwelveDoesNotWarn",
+        {.Text3 = "1970.5", .Check1 = {0, 0, 0, 0, 1}},
+        {"9.375", "17.034", "4.129", {"6.546", "4.500", "3.600", "3.600", "12.000"}, " 12", false}},
+    CalculationCase{
+        "GoverningJustAboveTwelveWarns",
+        {.Text3 = "1970.6", .Check1 = {0, 0, 0, 0, 1}},
+        {"9.375", "17.034", "4.129", {"6.546", "4.500", "3.600", "3.600", "12.001"}, " 12.001", true}},
+    CalculationCase{"BothOptionsLbWins",
+                    {.Option1 = true, .Option2 = true, .Check1 = {1, 1, 1, 1, 1}},
+                    {"9.375", "18.462", "5.029", kInitialThicknesses, " 14.616", true}},
+    CalculationCase{
+        "NeitherOptionHeightZero",
+        {.Option1 = false, .Option2 = false, .Check1 = {1, 1, 1, 1, 1}},
+        {"9.375", "18.462", "0.000", {"0.000", "0.000", "0.000", "0.000", "0.000"}, "6.000", false}},
+    CalculationCase{
+        "NegativeInputsComputedAsTheyAre",
+        {.Text1 = "-2.5", .Text3 = "-2400", .Check1 = {1, 1, 1, 1, 1}},
+        {"7", "80.000", "-5.029", {"-7.972", "-5.481", "-4.385", "-4.385", "-14.616"}, "6.000", false}},
+    // Doubles held in the x87 unit's extended precision round twice and change these third decimals
+    // (to "10.089" and "39.219"): 32-bit x86 builds must use SSE2.
+    CalculationCase{"WidthAnX87UnitWouldRoundTwice",
+                    {.Text1 = "1.5771004533560322", .Text2 = "2559"},
+                    {"10.090", "24.770", "5.029", kInitialThicknesses, "6.000", false}},
+    CalculationCase{
+        "BondingWidthAnX87UnitWouldRoundTwice",
+        {.Text1 = "3.087", .Text2 = "3900", .Text3 = "5100", .Text4 = "0.3549185441031508"},
+        {"30.098", "39.218", "10.687", {"16.941", "11.647", "9.317", "9.317", "31.058"}, " 11.647", false}},
+    CalculationCase{"JunkInputsReadAsTheirPrefix",
+                    {.Text1 = "2.5kN", .Text2 = " 1 500 mm", .Text3 = "2400\r\n", .Text4 = "0.4abc"},
+                    {"9.375", "18.462", "5.029", kInitialThicknesses, "6.000", false}}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CalculateSealantResults, testing::ValuesIn(kCalculateSealantResultsCases),
+                         [](const testing::TestParamInfo<CalculationCase>& info) { return info.param.name; });
 
 TEST(CalculateSealant, ANewSheetHoldsTheWindowsInitialState) {
     const SealantSheet sheet;
@@ -210,41 +205,37 @@ TEST_P(CalculateSealantFaults, KeepWhatWasWrittenBefore) {
               c.reachedEnabledFlags ? (Flags{true, false, true, true, true}) : previous.Label23Enabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CalculateSealantFaults,
-    testing::Values(
-        // 0 / 0 in the permanent-load width, after the first width was shown.
-        FaultCase{"BothSidesEmpty", {.Text2 = "", .Text3 = ""}, Kind::Overflow, "7", "18.462", false},
-        FaultCase{"BothSidesZero", {.Text2 = "0", .Text3 = "abc"}, Kind::Overflow, "7", "18.462", false},
-        FaultCase{"SidesCancel", {.Text3 = "-1500"}, Kind::DivisionByZero, "9.375", "18.462", false},
-        FaultCase{"SidesCancelWithoutLoad",
-                  {.Text3 = "-1500", .Text4 = "0"},
-                  Kind::Overflow,
-                  "9.375",
-                  "18.462",
-                  false},
-        FaultCase{"WindLoadBeyondRange", {.Text1 = "1e999"}, Kind::Overflow, "9.375", "18.462", false},
-        FaultCase{"WidthProductOverflows",
-                  {.Text1 = "1e200", .Text2 = "1e200"},
-                  Kind::Overflow,
-                  "9.375",
-                  "18.462",
-                  false},
-        FaultCase{"SelfWeightBeyondRange", {.Text4 = "1e999"}, Kind::Overflow, "9.375", "18.462", false},
-        FaultCase{"SideSumOverflows",
-                  {.Text1 = "0", .Text2 = "1e308", .Text3 = "1e308", .Text4 = "0"},
-                  Kind::Overflow,
-                  "7",
-                  "18.462",
-                  false},
-        // A panel height the single range cannot hold: halfway to 2^128 rounds to infinity.
-        FaultCase{"PanelHeightBeyondSingleRange",
-                  {.Text3 = "340282356779733661637539395458142568448"},
-                  Kind::Overflow,
-                  "9.375",
-                  "30.000",
-                  false}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+const FaultCase kCalculateSealantFaultsCases[] = {  // 0 / 0 in the permanent-load width, after the first
+                                                    // width was shown.
+    FaultCase{"BothSidesEmpty", {.Text2 = "", .Text3 = ""}, Kind::Overflow, "7", "18.462", false},
+    FaultCase{"BothSidesZero", {.Text2 = "0", .Text3 = "abc"}, Kind::Overflow, "7", "18.462", false},
+    FaultCase{"SidesCancel", {.Text3 = "-1500"}, Kind::DivisionByZero, "9.375", "18.462", false},
+    FaultCase{
+        "SidesCancelWithoutLoad", {.Text3 = "-1500", .Text4 = "0"}, Kind::Overflow, "9.375", "18.462", false},
+    FaultCase{"WindLoadBeyondRange", {.Text1 = "1e999"}, Kind::Overflow, "9.375", "18.462", false},
+    FaultCase{"WidthProductOverflows",
+              {.Text1 = "1e200", .Text2 = "1e200"},
+              Kind::Overflow,
+              "9.375",
+              "18.462",
+              false},
+    FaultCase{"SelfWeightBeyondRange", {.Text4 = "1e999"}, Kind::Overflow, "9.375", "18.462", false},
+    FaultCase{"SideSumOverflows",
+              {.Text1 = "0", .Text2 = "1e308", .Text3 = "1e308", .Text4 = "0"},
+              Kind::Overflow,
+              "7",
+              "18.462",
+              false},
+    // A panel height the single range cannot hold: halfway to 2^128 rounds to infinity.
+    FaultCase{"PanelHeightBeyondSingleRange",
+              {.Text3 = "340282356779733661637539395458142568448"},
+              Kind::Overflow,
+              "9.375",
+              "30.000",
+              false}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CalculateSealantFaults, testing::ValuesIn(kCalculateSealantFaultsCases),
+                         [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST(CalculateSealant, PanelHeightJustBelowTheSingleOverflowRoundsToTheLargestSingle) {
     SealantSheet sheet;

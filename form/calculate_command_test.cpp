@@ -108,13 +108,13 @@ TEST_P(CalculateCommandFaults, ShowWhatWasComputedThenReport) {
     EXPECT_EQ(form.messages[0].message.text, c.report);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CalculateCommandFaults,
-    testing::Values(FaultCase{"BothSidesEmpty", "", "", "7", "计算出错：溢出。\n请检查输入的数值。"},
-                    FaultCase{"SidesAddUpToZero", "1", "-1", "7", "计算出错：除数为零。\n请检查输入的数值。"},
-                    FaultCase{"SideBeyondTheDoubleRange", "1e999", "2400", "old",
-                              "计算出错：溢出。\n请检查输入的数值。"}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+const FaultCase kCalculateCommandFaultsCases[] = {
+    FaultCase{"BothSidesEmpty", "", "", "7", "计算出错：溢出。\n请检查输入的数值。"},
+    FaultCase{"SidesAddUpToZero", "1", "-1", "7", "计算出错：除数为零。\n请检查输入的数值。"},
+    FaultCase{"SideBeyondTheDoubleRange", "1e999", "2400", "old", "计算出错：溢出。\n请检查输入的数值。"}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CalculateCommandFaults, testing::ValuesIn(kCalculateCommandFaultsCases),
+                         [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 }  // namespace
 

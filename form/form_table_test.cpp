@@ -104,24 +104,27 @@ TEST_P(InitialStates, FromANewSheetAndTheTable) {
     EXPECT_EQ(DescriptionOf(start.control), start.description);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, InitialStates,
-    testing::Values(Start{"Text1", "2.5", 0, "风荷载设计值 KN/m2"},
-                    Start{"Text2", "1500", 0, "玻璃短边La mm"}, Start{"Text3", "2400", 0, "玻璃长边Lb mm"},
-                    Start{"Text4", "0.4", 0, "自重Gk KN/m2"}, Start{"Option1", "面板高度为La", 0, ""},
-                    Start{"Option2", "面板高度为Lb", 1, ""},
-                    Start{"Check1(0)", "钢筋混凝土框架(1/550)", 0, ""},
-                    Start{"Check1(1)", "钢砼框架-剪力墙，框架-核心筒，板柱-剪力墙(1/800)", 1, ""},
-                    Start{"Label8", "", 0, "1.在风荷载与地震作用下,结构胶宽度Cs： mm"},
-                    Start{"Label23(4)", "", 0, "多、高层钢结构(1/300) mm"},
-                    Start{"Label27", "", 0, "本工程结构胶厚度ts为： mm"},
-                    Start{"Label1", "风荷载设计值", 0, ""}),
-    [](const testing::TestParamInfo<Start>& info) {
-        std::string name;
-        for (const char c : std::string(info.param.control))
-            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-        return name;
-    });
+const Start kInitialStatesCases[] = {
+    Start{"Text1", "2.5", 0, "风荷载设计值 KN/m2"},
+    Start{"Text2", "1500", 0, "玻璃短边La mm"},
+    Start{"Text3", "2400", 0, "玻璃长边Lb mm"},
+    Start{"Text4", "0.4", 0, "自重Gk KN/m2"},
+    Start{"Option1", "面板高度为La", 0, ""},
+    Start{"Option2", "面板高度为Lb", 1, ""},
+    Start{"Check1(0)", "钢筋混凝土框架(1/550)", 0, ""},
+    Start{"Check1(1)", "钢砼框架-剪力墙，框架-核心筒，板柱-剪力墙(1/800)", 1, ""},
+    Start{"Label8", "", 0, "1.在风荷载与地震作用下,结构胶宽度Cs： mm"},
+    Start{"Label23(4)", "", 0, "多、高层钢结构(1/300) mm"},
+    Start{"Label27", "", 0, "本工程结构胶厚度ts为： mm"},
+    Start{"Label1", "风荷载设计值", 0, ""}};
+
+INSTANTIATE_TEST_SUITE_P(Controls, InitialStates, testing::ValuesIn(kInitialStatesCases),
+                         [](const testing::TestParamInfo<Start>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.control))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
 
 // The window's captions name the core's constants in words: the drift limit of each structure type
 // and the bounds of the governing thickness. A constant changed in the core must show there too.

@@ -45,24 +45,24 @@ TEST_P(Breaks, LinesFitAndKeepFormulasWhole) {
     EXPECT_EQ(BreakLines(c.text, c.width * kEm, PrintStyle::Cell, SongWidths()), c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, Breaks,
-    testing::Values(
-        BreakCase{"Fits", "Cs = 9.375 mm", 20, {"Cs = 9.375 mm"}},
-        BreakCase{"AFormulaGoesWholeToTheNextLine",
-                  "结果：ts = (2400 / 550) = 7.972 mm",
-                  16,
-                  {"结果：", "ts = (2400 / 550) = 7.972 mm"}},
-        BreakCase{"BetweenFormulas",
-                  "us = 3.240 mm；ts = 3.240 / √(0.125)",
-                  12,
-                  {"us = 3.240 mm；", "ts = 3.240 / √(0.125)"}},
-        BreakCase{"AFormulaWiderThanALine", "ts = (2400.000 / 550)", 5, {"ts = (2400", ".000 / 550", ")"}},
-        BreakCase{"BetweenChineseCharacters", "温度应力作用下的厚度", 4, {"温度应力", "作用下的", "厚度"}},
-        BreakCase{"ChineseThenANumber", "厚度 14.616 mm", 5, {"厚度", "14.616 mm"}},
-        BreakCase{"AWordWiderThanALine", "1234567890123", 3, {"123456", "789012", "3"}},
-        BreakCase{"Empty", "", 5, {""}}),
-    [](const testing::TestParamInfo<BreakCase>& info) { return info.param.name; });
+const BreakCase kBreaksCases[] = {
+    BreakCase{"Fits", "Cs = 9.375 mm", 20, {"Cs = 9.375 mm"}},
+    BreakCase{"AFormulaGoesWholeToTheNextLine",
+              "结果：ts = (2400 / 550) = 7.972 mm",
+              16,
+              {"结果：", "ts = (2400 / 550) = 7.972 mm"}},
+    BreakCase{"BetweenFormulas",
+              "us = 3.240 mm；ts = 3.240 / √(0.125)",
+              12,
+              {"us = 3.240 mm；", "ts = 3.240 / √(0.125)"}},
+    BreakCase{"AFormulaWiderThanALine", "ts = (2400.000 / 550)", 5, {"ts = (2400", ".000 / 550", ")"}},
+    BreakCase{"BetweenChineseCharacters", "温度应力作用下的厚度", 4, {"温度应力", "作用下的", "厚度"}},
+    BreakCase{"ChineseThenANumber", "厚度 14.616 mm", 5, {"厚度", "14.616 mm"}},
+    BreakCase{"AWordWiderThanALine", "1234567890123", 3, {"123456", "789012", "3"}},
+    BreakCase{"Empty", "", 5, {""}}};
+
+INSTANTIATE_TEST_SUITE_P(Cells, Breaks, testing::ValuesIn(kBreaksCases),
+                         [](const testing::TestParamInfo<BreakCase>& info) { return info.param.name; });
 
 CalculationRecord RecordOf(const ExpectedCalculation& c) {
     SealantSheet sheet = SheetOf(c);

@@ -40,11 +40,12 @@ TEST_P(Published, HeightAndGustFactorsAsTheTablesGiveThem) {
         << outcome.working.beta;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, Published,
-    testing::Values(PublishedCase{"B", "10", 1.00, 1.70}, PublishedCase{"B", "50", 1.62, 1.55},
-                    PublishedCase{"B", "100", 2.00, 1.50}, PublishedCase{"A", "10", 1.28, 1.60},
-                    PublishedCase{"C", "10", 0.65, 2.05}, PublishedCase{"D", "10", 0.51, 2.40}));
+const PublishedCase kPublishedCases[] = {
+    PublishedCase{"B", "10", 1.00, 1.70},  PublishedCase{"B", "50", 1.62, 1.55},
+    PublishedCase{"B", "100", 2.00, 1.50}, PublishedCase{"A", "10", 1.28, 1.60},
+    PublishedCase{"C", "10", 0.65, 2.05},  PublishedCase{"D", "10", 0.51, 2.40}};
+
+INSTANTIATE_TEST_SUITE_P(Tables, Published, testing::ValuesIn(kPublishedCases));
 
 struct WindCase {
     const char* name;
@@ -80,51 +81,52 @@ LoadsSheet With(LoadsSheet sheet, const char* intensity, const char* Gk, const c
     return sheet;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Panels, Winds,
-    testing::Values(WindCase{"ACornerAt50mInSeismic7",
-                             With(Wind("B", "50", "角部", "0.55"), "7", "0.307"),
-                             {"1.621", "1.550", "1.550", "1.550", "1.600", "2.211", "0.123", "3.403"},
-                             false,
-                             false,
-                             false,
-                             50},
-                    WindCase{"TheSameByTheFactorsOfJgj102",
-                             With(Wind("B", "50", "角部", "0.55"), "7 (0.10g)", "0.307", "JGJ 102-2003"),
-                             {"1.621", "1.550", "1.550", "1.550", "1.600", "2.211", "0.123", "3.175"},
-                             false,
-                             false,
-                             false,
-                             50},
-                    WindCase{"TheFloorOfGb55001AtTheGradientHeight",
-                             With(Wind("A", "400", "大面", "0.8"), "8", "0.614"),
-                             {"2.905", "1.399", "1.411", "1.411", "1.200", "3.935", "0.491", "6.246"},
-                             true,
-                             false,
-                             false,
-                             300},
-                    WindCase{"BelowTheCutOffAndTheLeastPressures",
-                             Wind("B", "5", "大面", "0.25"),
-                             {"1.000", "1.700", "1.700", "1.700", "1.200", "1.000", "0.000", "1.500"},
-                             false,
-                             true,
-                             true,
-                             10},
-                    WindCase{"AZoneTypedAsItsCoefficient",
-                             Wind("C", "36", "-1.8", "0.35"),
-                             {"0.956", "1.868", "1.716", "1.868", "1.800", "1.125", "0.000", "1.688"},
-                             false,
-                             false,
-                             false,
-                             36},
-                    WindCase{"FactorsTyped",
-                             With(Wind("C", "36", "角部", "0.35"), "7度（0.15g）", "0.461", "1.5/1.3"),
-                             {"0.956", "1.868", "1.716", "1.868", "1.600", "1.000", "0.277", "1.680"},
-                             false,
-                             false,
-                             false,
-                             36}),
-    [](const testing::TestParamInfo<WindCase>& info) { return info.param.name; });
+const WindCase kWindsCases[] = {
+    WindCase{"ACornerAt50mInSeismic7",
+             With(Wind("B", "50", "角部", "0.55"), "7", "0.307"),
+             {"1.621", "1.550", "1.550", "1.550", "1.600", "2.211", "0.123", "3.403"},
+             false,
+             false,
+             false,
+             50},
+    WindCase{"TheSameByTheFactorsOfJgj102",
+             With(Wind("B", "50", "角部", "0.55"), "7 (0.10g)", "0.307", "JGJ 102-2003"),
+             {"1.621", "1.550", "1.550", "1.550", "1.600", "2.211", "0.123", "3.175"},
+             false,
+             false,
+             false,
+             50},
+    WindCase{"TheFloorOfGb55001AtTheGradientHeight",
+             With(Wind("A", "400", "大面", "0.8"), "8", "0.614"),
+             {"2.905", "1.399", "1.411", "1.411", "1.200", "3.935", "0.491", "6.246"},
+             true,
+             false,
+             false,
+             300},
+    WindCase{"BelowTheCutOffAndTheLeastPressures",
+             Wind("B", "5", "大面", "0.25"),
+             {"1.000", "1.700", "1.700", "1.700", "1.200", "1.000", "0.000", "1.500"},
+             false,
+             true,
+             true,
+             10},
+    WindCase{"AZoneTypedAsItsCoefficient",
+             Wind("C", "36", "-1.8", "0.35"),
+             {"0.956", "1.868", "1.716", "1.868", "1.800", "1.125", "0.000", "1.688"},
+             false,
+             false,
+             false,
+             36},
+    WindCase{"FactorsTyped",
+             With(Wind("C", "36", "角部", "0.35"), "7度（0.15g）", "0.461", "1.5/1.3"),
+             {"0.956", "1.868", "1.716", "1.868", "1.600", "1.000", "0.277", "1.680"},
+             false,
+             false,
+             false,
+             36}};
+
+INSTANTIATE_TEST_SUITE_P(Panels, Winds, testing::ValuesIn(kWindsCases),
+                         [](const testing::TestParamInfo<WindCase>& info) { return info.param.name; });
 
 TEST(Winds, WhatCannotBeReadIsNamedAndNothingIsWorkedOut) {
     LoadsSheet sheet;
@@ -176,19 +178,22 @@ TEST_P(GlassBuildUps, CountOnlyTheGlass) {
     EXPECT_EQ(sheet.Gk, c.Gk);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, GlassBuildUps,
-    testing::Values(
-        GlassCase{"6", {6}, "", "0.154"}, GlassCase{"6+12A+6", {6, 6}, "", "0.307"},
-        GlassCase{"12+9A+12", {12, 12}, "", "0.614"}, GlassCase{"8+1.52PVB+8", {8, 8}, "", "0.410"},
-        GlassCase{"6Low-E+12Ar+6+1.14SGP+6", {6, 6, 6}, "", "0.461"},
-        GlassCase{"6+12A+6+12Kr+6", {6, 6, 6}, "", "0.461"}, GlassCase{"６＋１２Ａ＋６", {6, 6}, "", "0.307"},
-        GlassCase{"6mm+12A+6mm", {6, 6}, "", "0.307"},
-        GlassCase{"12+9+12", {}, "中间的裸数可能是气体层，也可能是玻璃：写作 12+9A+12？", ""},
-        GlassCase{
-            "6+12+6+1.52PVB+6", {}, "中间的裸数可能是气体层，也可能是玻璃：写作 6+12A+6+1.52PVB+6？", ""},
-        GlassCase{"6+12A", {}, "最外层的“12A”应是玻璃", ""},
-        GlassCase{"6+12X+6", {}, "“12X”不知是玻璃、气体层还是胶片", ""},
-        GlassCase{"6++6", {}, "“”不是一层的厚度（mm）", ""}, GlassCase{"", {}, "空白", ""}));
+const GlassCase kGlassBuildUpsCases[] = {
+    GlassCase{"6", {6}, "", "0.154"},
+    GlassCase{"6+12A+6", {6, 6}, "", "0.307"},
+    GlassCase{"12+9A+12", {12, 12}, "", "0.614"},
+    GlassCase{"8+1.52PVB+8", {8, 8}, "", "0.410"},
+    GlassCase{"6Low-E+12Ar+6+1.14SGP+6", {6, 6, 6}, "", "0.461"},
+    GlassCase{"6+12A+6+12Kr+6", {6, 6, 6}, "", "0.461"},
+    GlassCase{"６＋１２Ａ＋６", {6, 6}, "", "0.307"},
+    GlassCase{"6mm+12A+6mm", {6, 6}, "", "0.307"},
+    GlassCase{"12+9+12", {}, "中间的裸数可能是气体层，也可能是玻璃：写作 12+9A+12？", ""},
+    GlassCase{"6+12+6+1.52PVB+6", {}, "中间的裸数可能是气体层，也可能是玻璃：写作 6+12A+6+1.52PVB+6？", ""},
+    GlassCase{"6+12A", {}, "最外层的“12A”应是玻璃", ""},
+    GlassCase{"6+12X+6", {}, "“12X”不知是玻璃、气体层还是胶片", ""},
+    GlassCase{"6++6", {}, "“”不是一层的厚度（mm）", ""},
+    GlassCase{"", {}, "空白", ""}};
+
+INSTANTIATE_TEST_SUITE_P(Texts, GlassBuildUps, testing::ValuesIn(kGlassBuildUpsCases));
 
 }  // namespace

@@ -33,26 +33,26 @@ TEST_P(Reads, RowsAsSpreadsheetsWriteThem) {
     EXPECT_EQ(cells, c.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, Reads,
-    testing::Values(
-        ReadCase{"CommasAndLineFeeds", "w,La\n2.5,1500\n", ',', {{"w", "La"}, {"2.5", "1500"}}},
-        ReadCase{"CarriageReturnLineFeedsAndNoLastBreak", "a,b\r\nc,d", ',', {{"a", "b"}, {"c", "d"}}},
-        ReadCase{"CarriageReturnsAloneAsClassicMacFilesHaveThem",
-                 "a,b\rc,d\r\re\r",
-                 ',',
-                 {{"a", "b"}, {"c", "d"}, {""}, {"e"}}},
-        ReadCase{"MixedLineEnds", "a\r\nb\nc\rd", ',', {{"a"}, {"b"}, {"c"}, {"d"}}},
-        ReadCase{"TabsAsExcelCopies", "面板\tw\r\nA1\t2.5\r\n", '\t', {{"面板", "w"}, {"A1", "2.5"}}},
-        ReadCase{"QuotedSeparatorQuoteAndLineBreak",
-                 "\"1,500\",\"say \"\"x\"\"\",\"two\nlines\"\n",
-                 ',',
-                 {{"1,500", "say \"x\"", "two\nlines"}}},
-        ReadCase{"EmptyFieldsAndBlankLines", ",,\n\n1,,2\n", ',', {{"", "", ""}, {""}, {"1", "", "2"}}},
-        ReadCase{"AQuoteInsideAnUnquotedField", "a\"b,c\n", ',', {{"a\"b", "c"}}},
-        ReadCase{"AnUnclosedQuoteKeepsTheCellsBeforeIt", "a,\"open,ended\nb", ',', {{"a", ""}}},
-        ReadCase{"Nothing", "", ',', {}}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+const ReadCase kReadsCases[] = {
+    ReadCase{"CommasAndLineFeeds", "w,La\n2.5,1500\n", ',', {{"w", "La"}, {"2.5", "1500"}}},
+    ReadCase{"CarriageReturnLineFeedsAndNoLastBreak", "a,b\r\nc,d", ',', {{"a", "b"}, {"c", "d"}}},
+    ReadCase{"CarriageReturnsAloneAsClassicMacFilesHaveThem",
+             "a,b\rc,d\r\re\r",
+             ',',
+             {{"a", "b"}, {"c", "d"}, {""}, {"e"}}},
+    ReadCase{"MixedLineEnds", "a\r\nb\nc\rd", ',', {{"a"}, {"b"}, {"c"}, {"d"}}},
+    ReadCase{"TabsAsExcelCopies", "面板\tw\r\nA1\t2.5\r\n", '\t', {{"面板", "w"}, {"A1", "2.5"}}},
+    ReadCase{"QuotedSeparatorQuoteAndLineBreak",
+             "\"1,500\",\"say \"\"x\"\"\",\"two\nlines\"\n",
+             ',',
+             {{"1,500", "say \"x\"", "two\nlines"}}},
+    ReadCase{"EmptyFieldsAndBlankLines", ",,\n\n1,,2\n", ',', {{"", "", ""}, {""}, {"1", "", "2"}}},
+    ReadCase{"AQuoteInsideAnUnquotedField", "a\"b,c\n", ',', {{"a\"b", "c"}}},
+    ReadCase{"AnUnclosedQuoteKeepsTheCellsBeforeIt", "a,\"open,ended\nb", ',', {{"a", ""}}},
+    ReadCase{"Nothing", "", ',', {}}};
+
+INSTANTIATE_TEST_SUITE_P(Tables, Reads, testing::ValuesIn(kReadsCases),
+                         [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 // The first line with a tab or a comma outside quotes decides; a title line above holds neither.
 TEST(DelimitedText, TheSeparatorIsATabWhenTheFirstLineWithEitherHasATab) {
@@ -93,23 +93,22 @@ TEST_P(Flaws, AreNamedNotAbsorbed) {
     EXPECT_EQ(rows[c.row].lines, c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Flaws,
-    testing::Values(FlawCase{"AQuoteNeverClosed", "w,La\n2.5,1500,\"角部\n2.5,1500\n2.5,1500\n", 1,
-                             RowFlaw::UnclosedQuote, 2, 3},
-                    FlawCase{"AQuoteNeverClosedWithCarriageReturns", "w,La\r2.5,\"角部\r2.5\r", 1,
-                             RowFlaw::UnclosedQuote, 1, 2},
-                    FlawCase{"AQuoteThatSwallowsACellBeyondBounds",
-                             "w,\"" + std::string(100000, 'x') + "\n2.5\n", 0, RowFlaw::UnclosedQuote, 1, 2},
-                    FlawCase{"ACellBeyondBounds",
-                             "w,La\n2.5," + std::string(kMaxCellBytes + 1, 'x') + ",a\nb\n", 1,
-                             RowFlaw::CellTooLong, 1, 1},
-                    FlawCase{"AQuotedCellBeyondBounds",
-                             "\"" + std::string(kMaxCellBytes + 1, 'x') + "\"\nb\n", 0, RowFlaw::CellTooLong,
-                             0, 1},
-                    FlawCase{"ARowOfCountlessCells", "w\n" + std::string(200000, ',') + "\nb\n", 1,
-                             RowFlaw::RowTooLong, kMaxRowBytes / 32, 1}),
-    [](const testing::TestParamInfo<FlawCase>& info) { return info.param.name; });
+const FlawCase kFlawsCases[] = {
+    FlawCase{"AQuoteNeverClosed", "w,La\n2.5,1500,\"角部\n2.5,1500\n2.5,1500\n", 1, RowFlaw::UnclosedQuote, 2,
+             3},
+    FlawCase{"AQuoteNeverClosedWithCarriageReturns", "w,La\r2.5,\"角部\r2.5\r", 1, RowFlaw::UnclosedQuote, 1,
+             2},
+    FlawCase{"AQuoteThatSwallowsACellBeyondBounds", "w,\"" + std::string(100000, 'x') + "\n2.5\n", 0,
+             RowFlaw::UnclosedQuote, 1, 2},
+    FlawCase{"ACellBeyondBounds", "w,La\n2.5," + std::string(kMaxCellBytes + 1, 'x') + ",a\nb\n", 1,
+             RowFlaw::CellTooLong, 1, 1},
+    FlawCase{"AQuotedCellBeyondBounds", "\"" + std::string(kMaxCellBytes + 1, 'x') + "\"\nb\n", 0,
+             RowFlaw::CellTooLong, 0, 1},
+    FlawCase{"ARowOfCountlessCells", "w\n" + std::string(200000, ',') + "\nb\n", 1, RowFlaw::RowTooLong,
+             kMaxRowBytes / 32, 1}};
+
+INSTANTIATE_TEST_SUITE_P(Texts, Flaws, testing::ValuesIn(kFlawsCases),
+                         [](const testing::TestParamInfo<FlawCase>& info) { return info.param.name; });
 
 TEST(DelimitedText, WritesAFieldQuotedOnlyWhereItMustBe) {
     EXPECT_EQ(DelimitedLine({"A1", "1,500", "say \"x\"", "two\nlines", ""}, ','),

@@ -28,47 +28,45 @@ TEST_P(NumberCells, AreReadAsAPersonReadsThemOrNotAtAll) {
     EXPECT_EQ(read.error, GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, NumberCells,
-    testing::Values(
-        // Plain, and with blanks around.
-        NumberCase{"Plain", "1500", Unit::Length, "1500", "", ""},
-        NumberCase{"APointFirst", ".40", Unit::Load, "0.40", "", ""},
-        NumberCase{"APointLast", "1500.", Unit::Length, "1500", "", ""},
-        NumberCase{"APlusSign", "+2.5", Unit::Load, "2.5", "", ""},
-        NumberCase{"BlanksAround", " \t2.5\u3000", Unit::Load, "2.5", "", ""},
-        // Thousands in valid groups: that number, and the hint says so.
-        NumberCase{"Thousands", "1,500", Unit::Length, "1500", "“1,500”按 1500 计算", ""},
-        NumberCase{"ThousandsWithDecimals", "1,500.00", Unit::Length, "1500.00", "“1,500.00”按 1500.00 计算",
-                   ""},
-        NumberCase{"SeveralGroups", "12,345,678.9", Unit::Length, "12345678.9",
-                   "“12,345,678.9”按 12345678.9 计算", ""},
-        // The column's unit after the number, by any of its names.
-        NumberCase{"Millimetres", "1500mm", Unit::Length, "1500", "", ""},
-        NumberCase{"KilonewtonsPerSquareMetre", "2.5 kN/m²", Unit::Load, "2.5", "", ""},
-        NumberCase{"TheWindowsOwnUnit", "2.5KN/m2", Unit::Load, "2.5", "", ""},
-        NumberCase{"Kilopascals", "2.5kPa", Unit::Load, "2.5", "", ""},
-        NumberCase{"FullWidth", "１，５００", Unit::Length, "1500", "“１，５００”按 1500 计算", ""},
-        // Anything else, named.
-        NumberCase{"Blank", "  ", Unit::Load, "", "", "空白"},
-        NumberCase{"ADecimalComma", "1,5", Unit::Length, "", "",
-                   "“1,5”不是数值（逗号只能作千位分隔，如 1,500；小数点应写作“.”）"},
-        NumberCase{"ADecimalCommaAfterZero", "0,400", Unit::Load, "", "",
-                   "“0,400”不是数值（逗号只能作千位分隔，如 1,500；小数点应写作“.”）"},
-        NumberCase{"AGroupOfTwo", "1,50", Unit::Length, "", "",
-                   "“1,50”不是数值（逗号只能作千位分隔，如 1,500；小数点应写作“.”）"},
-        NumberCase{"GroupsThenADecimalComma", "1.500,00", Unit::Length, "", "", "“1.500,00”不是数值"},
-        NumberCase{"AMark", "A1", Unit::Load, "", "", "“A1”不是数值"},
-        NumberCase{"AWordBefore", "约1500", Unit::Length, "", "", "“约1500”不是数值"},
-        NumberCase{"AProduct", "1500x2", Unit::Length, "", "", "“1500x2”不是数值"},
-        NumberCase{"ABlankInside", "1 500", Unit::Length, "", "", "“1 500”不是数值"},
-        NumberCase{"AnExponent", "1.5e3", Unit::Length, "", "", "“1.5e3”不是数值"},
-        NumberCase{"NoDigits", ".", Unit::Length, "", "", "“.”不是数值"},
-        NumberCase{"AnotherUnitOfLength", "1.5m", Unit::Length, "", "", "“1.5m”不是数值（单位应为 mm）"},
-        NumberCase{"ALengthForALoad", "2.5mm", Unit::Load, "", "", "“2.5mm”不是数值（单位应为 kN/m²）"},
-        NumberCase{"Pascals", "2500Pa", Unit::Load, "", "", "“2500Pa”不是数值（单位应为 kN/m²）"},
-        NumberCase{"Negative", "-2.5", Unit::Load, "", "", "“-2.5”是负数，应为正值"}),
-    [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
+const NumberCase kNumberCellsCases[] = {  // Plain, and with blanks around.
+    NumberCase{"Plain", "1500", Unit::Length, "1500", "", ""},
+    NumberCase{"APointFirst", ".40", Unit::Load, "0.40", "", ""},
+    NumberCase{"APointLast", "1500.", Unit::Length, "1500", "", ""},
+    NumberCase{"APlusSign", "+2.5", Unit::Load, "2.5", "", ""},
+    NumberCase{"BlanksAround", " \t2.5\u3000", Unit::Load, "2.5", "", ""},
+    // Thousands in valid groups: that number, and the hint says so.
+    NumberCase{"Thousands", "1,500", Unit::Length, "1500", "“1,500”按 1500 计算", ""},
+    NumberCase{"ThousandsWithDecimals", "1,500.00", Unit::Length, "1500.00", "“1,500.00”按 1500.00 计算", ""},
+    NumberCase{"SeveralGroups", "12,345,678.9", Unit::Length, "12345678.9",
+               "“12,345,678.9”按 12345678.9 计算", ""},
+    // The column's unit after the number, by any of its names.
+    NumberCase{"Millimetres", "1500mm", Unit::Length, "1500", "", ""},
+    NumberCase{"KilonewtonsPerSquareMetre", "2.5 kN/m²", Unit::Load, "2.5", "", ""},
+    NumberCase{"TheWindowsOwnUnit", "2.5KN/m2", Unit::Load, "2.5", "", ""},
+    NumberCase{"Kilopascals", "2.5kPa", Unit::Load, "2.5", "", ""},
+    NumberCase{"FullWidth", "１，５００", Unit::Length, "1500", "“１，５００”按 1500 计算", ""},
+    // Anything else, named.
+    NumberCase{"Blank", "  ", Unit::Load, "", "", "空白"},
+    NumberCase{"ADecimalComma", "1,5", Unit::Length, "", "",
+               "“1,5”不是数值（逗号只能作千位分隔，如 1,500；小数点应写作“.”）"},
+    NumberCase{"ADecimalCommaAfterZero", "0,400", Unit::Load, "", "",
+               "“0,400”不是数值（逗号只能作千位分隔，如 1,500；小数点应写作“.”）"},
+    NumberCase{"AGroupOfTwo", "1,50", Unit::Length, "", "",
+               "“1,50”不是数值（逗号只能作千位分隔，如 1,500；小数点应写作“.”）"},
+    NumberCase{"GroupsThenADecimalComma", "1.500,00", Unit::Length, "", "", "“1.500,00”不是数值"},
+    NumberCase{"AMark", "A1", Unit::Load, "", "", "“A1”不是数值"},
+    NumberCase{"AWordBefore", "约1500", Unit::Length, "", "", "“约1500”不是数值"},
+    NumberCase{"AProduct", "1500x2", Unit::Length, "", "", "“1500x2”不是数值"},
+    NumberCase{"ABlankInside", "1 500", Unit::Length, "", "", "“1 500”不是数值"},
+    NumberCase{"AnExponent", "1.5e3", Unit::Length, "", "", "“1.5e3”不是数值"},
+    NumberCase{"NoDigits", ".", Unit::Length, "", "", "“.”不是数值"},
+    NumberCase{"AnotherUnitOfLength", "1.5m", Unit::Length, "", "", "“1.5m”不是数值（单位应为 mm）"},
+    NumberCase{"ALengthForALoad", "2.5mm", Unit::Load, "", "", "“2.5mm”不是数值（单位应为 kN/m²）"},
+    NumberCase{"Pascals", "2500Pa", Unit::Load, "", "", "“2500Pa”不是数值（单位应为 kN/m²）"},
+    NumberCase{"Negative", "-2.5", Unit::Load, "", "", "“-2.5”是负数，应为正值"}};
+
+INSTANTIATE_TEST_SUITE_P(Cells, NumberCells, testing::ValuesIn(kNumberCellsCases),
+                         [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
 
 TEST(PanelHeight, LaOrLbInEveryWayTheyAreWritten) {
     for (const char* la : {"La", "la", "短边", "玻璃短边", "面板高度为La", " ＬＡ "})
@@ -101,33 +99,31 @@ TEST_P(StructureTypes, TickTheTypesTheCellNames) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, StructureTypes,
-    testing::Values(TypesCase{"ADriftLimit", "1/800", {0, 1, 0, 0, 0}, "", ""},
-                    TypesCase{"SeveralWithEverySeparator",
-                              "1/550、1/300, 1/800;1/550 钢砼框支层(1/1000)",
-                              {1, 1, 0, 1, 1},
-                              "",
-                              ""},
-                    TypesCase{"ACaptionHoldingASeparator", "多、高层钢结构(1/300)", {0, 0, 0, 0, 1}, "", ""},
-                    TypesCase{"CaptionsWithAsciiPunctuation",
-                              "钢砼框架-剪力墙,框架-核心筒,板柱-剪力墙(1/800)、钢砼筒中筒,剪力墙",
-                              {0, 1, 1, 0, 0},
-                              "",
-                              ""},
-                    TypesCase{"ASharedDriftLimitTicksTheFirst",
-                              "1/1000",
-                              {0, 0, 1, 0, 0},
-                              "“1/1000”按钢砼筒中筒，剪力墙(1/1000)计算；钢砼框支层(1/1000)请写出名称",
-                              ""},
-                    TypesCase{"FullWidthDigits", "１／８００", {0, 1, 0, 0, 0}, "", ""},
-                    TypesCase{"None", "无", {0, 0, 0, 0, 0}, "", ""},
-                    TypesCase{"NotAType",
-                              "1/800、1/900",
-                              {},
-                              "",
-                              "“1/900”不是结构类型，应为 1/550、1/800、1/1000、1/300 或结构类型的名称"}),
-    [](const testing::TestParamInfo<TypesCase>& info) { return info.param.name; });
+const TypesCase kStructureTypesCases[] = {
+    TypesCase{"ADriftLimit", "1/800", {0, 1, 0, 0, 0}, "", ""},
+    TypesCase{
+        "SeveralWithEverySeparator", "1/550、1/300, 1/800;1/550 钢砼框支层(1/1000)", {1, 1, 0, 1, 1}, "", ""},
+    TypesCase{"ACaptionHoldingASeparator", "多、高层钢结构(1/300)", {0, 0, 0, 0, 1}, "", ""},
+    TypesCase{"CaptionsWithAsciiPunctuation",
+              "钢砼框架-剪力墙,框架-核心筒,板柱-剪力墙(1/800)、钢砼筒中筒,剪力墙",
+              {0, 1, 1, 0, 0},
+              "",
+              ""},
+    TypesCase{"ASharedDriftLimitTicksTheFirst",
+              "1/1000",
+              {0, 0, 1, 0, 0},
+              "“1/1000”按钢砼筒中筒，剪力墙(1/1000)计算；钢砼框支层(1/1000)请写出名称",
+              ""},
+    TypesCase{"FullWidthDigits", "１／８００", {0, 1, 0, 0, 0}, "", ""},
+    TypesCase{"None", "无", {0, 0, 0, 0, 0}, "", ""},
+    TypesCase{"NotAType",
+              "1/800、1/900",
+              {},
+              "",
+              "“1/900”不是结构类型，应为 1/550、1/800、1/1000、1/300 或结构类型的名称"}};
+
+INSTANTIATE_TEST_SUITE_P(Cells, StructureTypes, testing::ValuesIn(kStructureTypesCases),
+                         [](const testing::TestParamInfo<TypesCase>& info) { return info.param.name; });
 
 TEST(StructureTypes, ABlankCellTakesTheWindowsChoice) {
     EXPECT_FALSE(ReadStructureTypes("  ").Check1.has_value());

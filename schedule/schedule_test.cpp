@@ -245,115 +245,111 @@ std::string WithLineBreaks(const std::string& text, const char* lineBreak) {
 
 const std::string kRows = std::string(kClean).substr(std::string(kClean).find('\n') + 1);
 
-INSTANTIATE_TEST_SUITE_P(
-    AsEngineersKeepThem, MessyTables,
-    testing::Values(
-        MessyTable{"TitleAboveTheHeader", "立面A 面板表,,,,,,,\n" + std::string(kClean), {}, {}},
-        MessyTable{"BlankFirstLine", "\n" + std::string(kClean), {}, {}},
-        MessyTable{"TitleBlankLinesAndANote",
-                   "立面A 面板表\n\n注：荷载均为设计值\n\n" + std::string(kClean),
-                   {},
-                   {}},
-        MessyTable{"TwoHeaderRowsUnderAGroupCaption",
-                   "编号,风荷载设计值,玻璃尺寸,,自重Gk,面板高度,结构类型,备注\n,,短边La,长边Lb,,,,\n" + kRows,
-                   {},
-                   {}},
-        MessyTable{
-            "AUnitsRowUnderTheHeader",
-            std::string(kClean).insert(std::string(kClean).find('\n') + 1, ",kN/m²,(mm),mm,KN/m2,,,\n"),
-            {},
-            {}},
-        MessyTable{"ThousandsSeparatorsAndBarePoints",
-                   "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
-                   "A1,2.50,\"1,500.00\",\"2,400.00\",.40,Lb,1/800,\n"
-                   "A2,2.5,\"1,500\",\"4,000\",.4,Lb,1/300,转角区\n"
-                   "A3,3.0,\"1,200.0\",\"2,400\",.450,La,1/550、1/800,\n",
-                   {},
-                   {}},
-        MessyTable{"UnitsInTheCells",
-                   "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
-                   "A1,2.5 kN/m²,1500mm,2400 mm,0.4kPa,Lb,1/800,\n"
-                   "A2,2.5KN/m2,1500 毫米,4000,0.4 kN/m2,Lb,1/300,转角区\n"
-                   "A3,３.０,1200,2400,0.45,La,1/550、1/800,\n",
-                   {},
-                   {}},
-        MessyTable{"CarriageReturnsAlone", WithLineBreaks(kClean, "\r"), {}, {}},
-        MessyTable{"MixedLineEnds",
-                   "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\r\n"
-                   "A1,2.5,1500,2400,0.4,Lb,1/800,\r"
-                   "A2,2.5,1500,4000,0.4,Lb,1/300,转角区\n"
-                   "A3,3.0,1200,2400,0.45,La,1/550、1/800,",
-                   {},
-                   {}},
-        MessyTable{"TabsAsTheClipboardHasThem",
-                   [] {
-                       std::string tabs = kClean;
-                       std::replace(tabs.begin(), tabs.end(), ',', '\t');
-                       return tabs;
-                   }(),
-                   {},
-                   {}},
-        MessyTable{"APanelWidthW",
-                   "编号,W,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型\n"
-                   "A1,1500,2.5,1500,2400,0.4,Lb,1/800\n"
-                   "A2,1500,2.5,1500,4000,0.4,Lb,1/300\n"
-                   "A3,1200,3.0,1200,2400,0.45,La,1/550、1/800\n",
-                   {},
-                   {}},
-        MessyTable{"ColumnsInAnotherOrderInEnglish",
-                   "Structure types,Panel height,Gk,Lb,La,w,Mark\n"
-                   "1/800,Lb,0.4,2400,1500,2.5,A1\n"
-                   "1/300,Lb,0.4,4000,1500,2.5,A2\n"
-                   "\"1/550, 1/800\",La,0.45,2400,1200,3.0,A3\n",
-                   {},
-                   {}},
-        MessyTable{"TotalsAndNotesBelowThePanels",
-                   std::string(kClean) + ",,,,,,,\n合计,,,,,,,3 块\n注：……,,,,,,,\n",
-                   {},
-                   {}},
-        MessyTable{
-            "TheHeaderRepeatedOnEachPrintedPage",
-            std::string(kClean).insert(
-                std::string(kClean).find("A3"),
-                "立面A "
-                "面板表（续）\n编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"),
-            {},
-            {}},
-        MessyTable{"CellsThatAreNotNumbers",
-                   "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
-                   "A1,2.5,\"1,5\",2400,0.4,Lb,1/800,\n"
-                   "A2,约2.5,1500,4000,\"0,400\",Lb,1/300,转角区\n"
-                   "A3,3.0,1200,2400x2,,La,1/550、1/800,\n",
-                   {{"A1", "“玻璃短边La”列的“1,5”不是数值（逗号只能作千位分隔"},
-                    {"A2", "“风荷载设计值”列的“约2.5”不是数值；“自重Gk”列的“0,400”不是数值"},
-                    {"A3", "“玻璃长边Lb”列的“2400x2”不是数值；“自重Gk”列空白"}},
-                   {}},
-        MessyTable{"ANegativeLoadAndASideInMetres",
-                   "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
-                   "A1,-2.5,1500,2400,0.4,Lb,1/800,\n"
-                   "A2,2.5,1.5m,4000,0.4,Lb,1/300,转角区\n"
-                   "A3,3.0,1200,2400,0.45,La,1/550、1/800,\n",
-                   {{"A1", "“-2.5”是负数"}, {"A2", "“1.5m”不是数值（单位应为 mm）"}},
-                   {}},
-        MessyTable{"ANumberItsWriterDidNotQuote",
-                   "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
-                   "A1,2.5,1,500,2400,0.4,Lb,1/800,\n"
-                   "A2,2.5,1500,4000,0.4,Lb,1/300,转角区\n"
-                   "A3,3.0,1200,2400,0.45,La,1/550、1/800\n",
-                   {{"A1", "没有加引号的“1,500”或“1,5”会被拆成两格"}},
-                   {}},
-        MessyTable{"AQuoteNeverClosed",
-                   "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
-                   "A1,2.5,1500,2400,0.4,Lb,1/800,\n"
-                   "A2,2.5,1500,4000,0.4,Lb,1/300,\"转角区\n"
-                   "A3,3.0,1200,2400,0.45,La,1/550、1/800,\n",
-                   {{"A2", "第 8 列的引号没有闭合，其后 1 行都读进了这一格"}},
-                   {"A3"}},
-        MessyTable{"ACellBeyondAnyRealOne",
-                   std::string(kClean).insert(std::string(kClean).find("转角区"), std::string(70000, 'x')),
-                   {{"A2", "第 8 列的格长于 64 KiB，没有读取"}},
-                   {}}),
-    [](const testing::TestParamInfo<MessyTable>& info) { return info.param.name; });
+const MessyTable kMessyTablesCases[] = {
+    MessyTable{"TitleAboveTheHeader", "立面A 面板表,,,,,,,\n" + std::string(kClean), {}, {}},
+    MessyTable{"BlankFirstLine", "\n" + std::string(kClean), {}, {}},
+    MessyTable{
+        "TitleBlankLinesAndANote", "立面A 面板表\n\n注：荷载均为设计值\n\n" + std::string(kClean), {}, {}},
+    MessyTable{"TwoHeaderRowsUnderAGroupCaption",
+               "编号,风荷载设计值,玻璃尺寸,,自重Gk,面板高度,结构类型,备注\n,,短边La,长边Lb,,,,\n" + kRows,
+               {},
+               {}},
+    MessyTable{"AUnitsRowUnderTheHeader",
+               std::string(kClean).insert(std::string(kClean).find('\n') + 1, ",kN/m²,(mm),mm,KN/m2,,,\n"),
+               {},
+               {}},
+    MessyTable{"ThousandsSeparatorsAndBarePoints",
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "A1,2.50,\"1,500.00\",\"2,400.00\",.40,Lb,1/800,\n"
+               "A2,2.5,\"1,500\",\"4,000\",.4,Lb,1/300,转角区\n"
+               "A3,3.0,\"1,200.0\",\"2,400\",.450,La,1/550、1/800,\n",
+               {},
+               {}},
+    MessyTable{"UnitsInTheCells",
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "A1,2.5 kN/m²,1500mm,2400 mm,0.4kPa,Lb,1/800,\n"
+               "A2,2.5KN/m2,1500 毫米,4000,0.4 kN/m2,Lb,1/300,转角区\n"
+               "A3,３.０,1200,2400,0.45,La,1/550、1/800,\n",
+               {},
+               {}},
+    MessyTable{"CarriageReturnsAlone", WithLineBreaks(kClean, "\r"), {}, {}},
+    MessyTable{"MixedLineEnds",
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\r\n"
+               "A1,2.5,1500,2400,0.4,Lb,1/800,\r"
+               "A2,2.5,1500,4000,0.4,Lb,1/300,转角区\n"
+               "A3,3.0,1200,2400,0.45,La,1/550、1/800,",
+               {},
+               {}},
+    MessyTable{"TabsAsTheClipboardHasThem",
+               [] {
+                   std::string tabs = kClean;
+                   std::replace(tabs.begin(), tabs.end(), ',', '\t');
+                   return tabs;
+               }(),
+               {},
+               {}},
+    MessyTable{"APanelWidthW",
+               "编号,W,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型\n"
+               "A1,1500,2.5,1500,2400,0.4,Lb,1/800\n"
+               "A2,1500,2.5,1500,4000,0.4,Lb,1/300\n"
+               "A3,1200,3.0,1200,2400,0.45,La,1/550、1/800\n",
+               {},
+               {}},
+    MessyTable{"ColumnsInAnotherOrderInEnglish",
+               "Structure types,Panel height,Gk,Lb,La,w,Mark\n"
+               "1/800,Lb,0.4,2400,1500,2.5,A1\n"
+               "1/300,Lb,0.4,4000,1500,2.5,A2\n"
+               "\"1/550, 1/800\",La,0.45,2400,1200,3.0,A3\n",
+               {},
+               {}},
+    MessyTable{"TotalsAndNotesBelowThePanels",
+               std::string(kClean) + ",,,,,,,\n合计,,,,,,,3 块\n注：……,,,,,,,\n",
+               {},
+               {}},
+    MessyTable{"TheHeaderRepeatedOnEachPrintedPage",
+               std::string(kClean).insert(
+                   std::string(kClean).find("A3"),
+                   "立面A "
+                   "面板表（续）\n编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"),
+               {},
+               {}},
+    MessyTable{"CellsThatAreNotNumbers",
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "A1,2.5,\"1,5\",2400,0.4,Lb,1/800,\n"
+               "A2,约2.5,1500,4000,\"0,400\",Lb,1/300,转角区\n"
+               "A3,3.0,1200,2400x2,,La,1/550、1/800,\n",
+               {{"A1", "“玻璃短边La”列的“1,5”不是数值（逗号只能作千位分隔"},
+                {"A2", "“风荷载设计值”列的“约2.5”不是数值；“自重Gk”列的“0,400”不是数值"},
+                {"A3", "“玻璃长边Lb”列的“2400x2”不是数值；“自重Gk”列空白"}},
+               {}},
+    MessyTable{"ANegativeLoadAndASideInMetres",
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "A1,-2.5,1500,2400,0.4,Lb,1/800,\n"
+               "A2,2.5,1.5m,4000,0.4,Lb,1/300,转角区\n"
+               "A3,3.0,1200,2400,0.45,La,1/550、1/800,\n",
+               {{"A1", "“-2.5”是负数"}, {"A2", "“1.5m”不是数值（单位应为 mm）"}},
+               {}},
+    MessyTable{"ANumberItsWriterDidNotQuote",
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "A1,2.5,1,500,2400,0.4,Lb,1/800,\n"
+               "A2,2.5,1500,4000,0.4,Lb,1/300,转角区\n"
+               "A3,3.0,1200,2400,0.45,La,1/550、1/800\n",
+               {{"A1", "没有加引号的“1,500”或“1,5”会被拆成两格"}},
+               {}},
+    MessyTable{"AQuoteNeverClosed",
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "A1,2.5,1500,2400,0.4,Lb,1/800,\n"
+               "A2,2.5,1500,4000,0.4,Lb,1/300,\"转角区\n"
+               "A3,3.0,1200,2400,0.45,La,1/550、1/800,\n",
+               {{"A2", "第 8 列的引号没有闭合，其后 1 行都读进了这一格"}},
+               {"A3"}},
+    MessyTable{"ACellBeyondAnyRealOne",
+               std::string(kClean).insert(std::string(kClean).find("转角区"), std::string(70000, 'x')),
+               {{"A2", "第 8 列的格长于 64 KiB，没有读取"}},
+               {}}};
+
+INSTANTIATE_TEST_SUITE_P(AsEngineersKeepThem, MessyTables, testing::ValuesIn(kMessyTablesCases),
+                         [](const testing::TestParamInfo<MessyTable>& info) { return info.param.name; });
 
 struct RefusedTable {
     const char* name;
@@ -377,28 +373,28 @@ TEST_P(RefusedTables, CalculateNothingAndSayWhy) {
     EXPECT_EQ(outcome.summary.calculated, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReadTwoWays, RefusedTables,
-    testing::Values(
-        RefusedTable{"NoHeaderAndAMarkFirst", "A1,2.5,1500,2400,0.4\nA2,2.5,1500,4000,0.4\n", false, ""},
-        RefusedTable{"AHeaderThisProgramCannotRead", "编号,风压,宽,高,重\n2.5,1500,2400,0.4,A1\n", false,
-                     "第 1 行不是可识别的表头，其下各行的数值不知各是哪一项"},
-        RefusedTable{"TwoColumnsAsSpecificAsEachOther", "风荷载,风荷载,La,Lb,Gk\n2.5,3.0,1500,2400,0.4\n",
-                     true,
-                     "第 1 行是表头，但表头中“风荷载设计值”有两列：第 1 列“风荷载”和第 2 "
-                     "列“风荷载”，无法确定用哪一列。"},
-        RefusedTable{"ASideInMetresByItsHeader", "标题\nw,La (m),Lb (m),Gk\n2.5,1.5,2.4,0.4\n", true,
-                     "第 2 行是表头，但第 2 列“La (m)”的单位是 m，“玻璃短边La”应以 mm 计。"},
-        RefusedTable{"ASideInMetresByItsUnitsRow", "w,La,Lb,Gk\nkN/m2,m,m,kN/m2\n2.5,1.5,2.4,0.4\n", true,
-                     "第 2 行是各列的单位，但第 2 列的单位是 m，“玻璃短边La”应以 mm 计。"},
-        RefusedTable{"AWeightInKilograms", "w,La,Lb,自重(kg)\n2.5,1500,2400,86\n", true,
-                     "第 1 行是表头，但第 4 列“自重(kg)”的单位是 kg，“自重Gk”应以 kN/m² 计。"},
-        RefusedTable{"AHeaderWithoutANeededColumn", "w,La,Lb,备注\n2.5,1500,2400,x\n", true,
-                     "第 1 行是表头，但表头中没有“自重Gk”列。"},
-        RefusedTable{"AQuoteThatSwallowsTheTable", "\"立面A\nw,La,Lb,Gk\n2.5,1500,2400,0.4\n", false,
-                     "第 1 行：第 1 列的引号没有闭合，其后 2 行都读进了这一格"},
-        RefusedTable{"TextThatIsNoTable", "一段文字", false, ""}, RefusedTable{"Nothing", "", false, ""}),
-    [](const testing::TestParamInfo<RefusedTable>& info) { return info.param.name; });
+const RefusedTable kRefusedTablesCases[] = {
+    RefusedTable{"NoHeaderAndAMarkFirst", "A1,2.5,1500,2400,0.4\nA2,2.5,1500,4000,0.4\n", false, ""},
+    RefusedTable{"AHeaderThisProgramCannotRead", "编号,风压,宽,高,重\n2.5,1500,2400,0.4,A1\n", false,
+                 "第 1 行不是可识别的表头，其下各行的数值不知各是哪一项"},
+    RefusedTable{"TwoColumnsAsSpecificAsEachOther", "风荷载,风荷载,La,Lb,Gk\n2.5,3.0,1500,2400,0.4\n", true,
+                 "第 1 行是表头，但表头中“风荷载设计值”有两列：第 1 列“风荷载”和第 2 "
+                 "列“风荷载”，无法确定用哪一列。"},
+    RefusedTable{"ASideInMetresByItsHeader", "标题\nw,La (m),Lb (m),Gk\n2.5,1.5,2.4,0.4\n", true,
+                 "第 2 行是表头，但第 2 列“La (m)”的单位是 m，“玻璃短边La”应以 mm 计。"},
+    RefusedTable{"ASideInMetresByItsUnitsRow", "w,La,Lb,Gk\nkN/m2,m,m,kN/m2\n2.5,1.5,2.4,0.4\n", true,
+                 "第 2 行是各列的单位，但第 2 列的单位是 m，“玻璃短边La”应以 mm 计。"},
+    RefusedTable{"AWeightInKilograms", "w,La,Lb,自重(kg)\n2.5,1500,2400,86\n", true,
+                 "第 1 行是表头，但第 4 列“自重(kg)”的单位是 kg，“自重Gk”应以 kN/m² 计。"},
+    RefusedTable{"AHeaderWithoutANeededColumn", "w,La,Lb,备注\n2.5,1500,2400,x\n", true,
+                 "第 1 行是表头，但表头中没有“自重Gk”列。"},
+    RefusedTable{"AQuoteThatSwallowsTheTable", "\"立面A\nw,La,Lb,Gk\n2.5,1500,2400,0.4\n", false,
+                 "第 1 行：第 1 列的引号没有闭合，其后 2 行都读进了这一格"},
+    RefusedTable{"TextThatIsNoTable", "一段文字", false, ""},
+    RefusedTable{"Nothing", "", false, ""}};
+
+INSTANTIATE_TEST_SUITE_P(ReadTwoWays, RefusedTables, testing::ValuesIn(kRefusedTablesCases),
+                         [](const testing::TestParamInfo<RefusedTable>& info) { return info.param.name; });
 
 TEST(Schedule, WithoutAHeaderTheColumnsAreTheWindowsFourInputs) {
     const ScheduleOutcome outcome =

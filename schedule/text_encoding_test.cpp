@@ -36,17 +36,18 @@ TEST_P(Detects, TheEncodingAndItsMark) {
     EXPECT_EQ(ByteOrderMarkLength(GetParam().bytes, GetParam().encoding), GetParam().mark);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, Detects,
-    testing::Values(Detection{"Utf8", kUtf8, TextEncoding::Utf8, 0},
-                    Detection{"Utf8WithMark", "\xEF\xBB\xBF" + kUtf8, TextEncoding::Utf8, 3},
-                    Detection{"Utf8CutInsideACharacter", kUtf8.substr(0, 4), TextEncoding::Utf8, 0},
-                    Detection{"Ascii", "w,La\n2.5,1500\n", TextEncoding::Utf8, 0},
-                    Detection{"Gb18030", kGb18030, TextEncoding::Gb18030, 0},
-                    Detection{"Utf16LEWithMark", "\xFF\xFE" + kUtf16LE, TextEncoding::Utf16LE, 2},
-                    Detection{"Utf16LEWithoutMark", kUtf16LE, TextEncoding::Utf16LE, 0},
-                    Detection{"Utf16BEWithMark", "\xFE\xFF" + Swapped(kUtf16LE), TextEncoding::Utf16BE, 2}),
-    [](const testing::TestParamInfo<Detection>& info) { return info.param.name; });
+const Detection kDetectsCases[] = {
+    Detection{"Utf8", kUtf8, TextEncoding::Utf8, 0},
+    Detection{"Utf8WithMark", "\xEF\xBB\xBF" + kUtf8, TextEncoding::Utf8, 3},
+    Detection{"Utf8CutInsideACharacter", kUtf8.substr(0, 4), TextEncoding::Utf8, 0},
+    Detection{"Ascii", "w,La\n2.5,1500\n", TextEncoding::Utf8, 0},
+    Detection{"Gb18030", kGb18030, TextEncoding::Gb18030, 0},
+    Detection{"Utf16LEWithMark", "\xFF\xFE" + kUtf16LE, TextEncoding::Utf16LE, 2},
+    Detection{"Utf16LEWithoutMark", kUtf16LE, TextEncoding::Utf16LE, 0},
+    Detection{"Utf16BEWithMark", "\xFE\xFF" + Swapped(kUtf16LE), TextEncoding::Utf16BE, 2}};
+
+INSTANTIATE_TEST_SUITE_P(Files, Detects, testing::ValuesIn(kDetectsCases),
+                         [](const testing::TestParamInfo<Detection>& info) { return info.param.name; });
 
 // The platform's own converter: the same text from every encoding.
 TEST(TextEncoding, EveryEncodingReadsAsTheSameUtf8) {

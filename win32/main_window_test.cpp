@@ -529,14 +529,14 @@ TEST_P(Form1Hints, MarkTheInputAndTellHowItIsRead) {
     EXPECT_FALSE(IsWindowVisible(mark));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Form1Hints,
-    testing::Values(
-        HintCase{"Text2", "1500", "", "9.375", {170, 72, 183, 90}},
-        HintCase{"Text2", "1,500", "“1,500”将按 1 计算", "7", {170, 72, 183, 90}},
-        HintCase{"Text2", "１５００", "“１５００”将按 0 计算，请使用半角数字", "7", {170, 72, 183, 90}},
-        HintCase{"Text1", "", "空白，将按 0 计算", "7", {170, 40, 183, 58}},
-        HintCase{"Text4", " 0 .4", "", "9.375", {170, 136, 183, 154}}));
+const HintCase kForm1HintsCases[] = {
+    HintCase{"Text2", "1500", "", "9.375", {170, 72, 183, 90}},
+    HintCase{"Text2", "1,500", "“1,500”将按 1 计算", "7", {170, 72, 183, 90}},
+    HintCase{"Text2", "１５００", "“１５００”将按 0 计算，请使用半角数字", "7", {170, 72, 183, 90}},
+    HintCase{"Text1", "", "空白，将按 0 计算", "7", {170, 40, 183, 58}},
+    HintCase{"Text4", " 0 .4", "", "9.375", {170, 136, 183, 154}}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form1Hints, testing::ValuesIn(kForm1HintsCases));
 
 // Whether this Windows keeps accessibility annotations; Wine 8 answers E_NOTIMPL.
 bool AnnotationsWork() {
