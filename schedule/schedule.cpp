@@ -28,7 +28,7 @@ std::vector<std::string> ResultHeaders(bool loads) {
 
 std::size_t NonBlankCells(const Cells& cells) {
     return static_cast<std::size_t>(std::count_if(
-        cells.begin(), cells.end(), [](const std::string& cell) { return !IsBlankCell(cell); }));
+        cells.begin(), cells.end(), [](const std::string& cell) { return !IsBlankText(cell); }));
 }
 
 std::size_t Bytes(const TableRow& row) {

@@ -74,41 +74,6 @@ bool SharesItsDriftLimit(std::size_t type) {
 
 }  // namespace
 
-std::string Normalised(std::string_view text, bool keepBlanks) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == 0xEF && i + 2 < text.size()) {
-            const auto second = static_cast<unsigned char>(text[i + 1]),
-                       third = static_cast<unsigned char>(text[i + 2]);
-            const unsigned code = 0xF000u | (second & 0x3Fu) << 6 | (third & 0x3Fu);
-            if (code >= 0xFF01 && code <= 0xFF5E) {
-                const char ascii = static_cast<char>(code - 0xFF01 + 0x21);
-                out += ascii >= 'A' && ascii <= 'Z' ? static_cast<char>(ascii - 'A' + 'a') : ascii;
-                i += 3;
-                continue;
-            }
-        }
-        const std::size_t blank = byte == ' ' || byte == '\t'     ? 1
-                                  : text.substr(i, 2) == "\u00A0" ? 2
-                                  : text.substr(i, 3) == "\u3000" ? 3
-                                                                  : 0;
-        if (blank) {
-            if (keepBlanks) out += ' ';
-            i += blank;
-            continue;
-        }
-        if (text.substr(i, 2) == "²") {
-            out += '2';
-            i += 2;
-            continue;
-        }
-        out += byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : static_cast<char>(byte);
-        ++i;
-    }
-    return out;
-}
-
 const char* UnitName(Unit unit) {
     switch (unit) {
     case Unit::Load: return "kN/m²";
@@ -124,8 +89,6 @@ UnitMatch MatchUnit(std::string_view text, Unit unit) {
         if (name == known.text) return known.ours && known.unit == unit ? UnitMatch::Same : UnitMatch::Other;
     return UnitMatch::Unknown;
 }
-
-bool IsBlankCell(std::string_view cell) { return Normalised(cell, false).empty(); }
 
 NumberCell ReadNumberCell(std::string_view cell, Unit unit) {
     NumberCell read;

@@ -10,10 +10,7 @@
 #include <string>
 #include <string_view>
 
-// A cell as it is compared: full-width letters, digits and signs (U+FF01 to U+FF5E) as their ASCII
-// forms, ASCII letters in lower case, "²" as "2", and blanks (the ideographic and the no-break one
-// too) kept as one " " each only where `keepBlanks` asks.
-std::string Normalised(std::string_view text, bool keepBlanks);
+#include "calc/typed_text.h"
 
 // The units of a schedule's inputs: loads in kN/m², the glass's sides in mm, heights above the
 // ground in m.
@@ -59,6 +56,3 @@ StructureTypesCell ReadStructureTypes(std::string_view cell);
 // How the window's current ticks are written in a template's cell: a drift limit where it names
 // one type, the caption where two share it.
 std::string StructureTypesText(const std::array<int, 5>& Check1);
-
-// Whether a cell holds nothing but blanks.
-bool IsBlankCell(std::string_view cell);

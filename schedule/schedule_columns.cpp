@@ -183,8 +183,8 @@ HeaderReading ReadHeader(const Cells& first, const Cells* second) {
         const std::string bottom = second && column < second->size() ? (*second)[column] : "";
         // A name under a group caption is the column's; the two together where they make one
         // ("风荷载" over "设计值"); the caption alone only over a blank.
-        std::string used = IsBlankCell(bottom) ? top : bottom;
-        if (!IsBlankCell(top) && !IsBlankCell(bottom) && FieldNamed(ReadHeaderWord(top + bottom).name))
+        std::string used = IsBlankText(bottom) ? top : bottom;
+        if (!IsBlankText(top) && !IsBlankText(bottom) && FieldNamed(ReadHeaderWord(top + bottom).name))
             used = top + bottom;
         const HeaderWord word = ReadHeaderWord(used);
         columns.names[column] = used;
@@ -263,7 +263,7 @@ bool IsUnitsRow(const Cells& row, const ScheduleColumns& columns, std::string& e
         const int column = columns.of[field];
         if (column == kNoColumn || static_cast<std::size_t>(column) >= row.size()) continue;
         const std::string& cell = row[static_cast<std::size_t>(column)];
-        if (IsBlankCell(cell)) continue;
+        if (IsBlankText(cell)) continue;
         std::string unit = Normalised(cell, false);
         if (unit.size() > 2 && (unit.front() == '(' || unit.front() == '['))
             unit = unit.substr(1, unit.size() - 2);

@@ -39,7 +39,7 @@ RowOutcome CalculateRow(const TableRow& row, const ScheduleColumns& columns, con
         outcome.problems.push_back(FlawText(row));
         return outcome;
     }
-    if (std::all_of(row.cells.begin(), row.cells.end(), [](const std::string& cell) { return IsBlankCell(cell); }))
+    if (std::all_of(row.cells.begin(), row.cells.end(), [](const std::string& cell) { return IsBlankText(cell); }))
         return outcome;
     const auto has = [&columns](ScheduleField field) { return columns.of[static_cast<std::size_t>(field)] != kNoColumn; };
     const auto cell = [&](ScheduleField field) -> std::string_view {
@@ -71,7 +71,7 @@ RowOutcome CalculateRow(const TableRow& row, const ScheduleColumns& columns, con
     const auto holds = [](const NumberCell& read) { return !read.number.empty(); };
     outcome.kind = RowKind::NoInputs;
     if (!std::any_of(inputs.begin(), inputs.end(), holds) && !holds(w0) && !holds(z) &&
-        (!deriveWeight || IsBlankCell(cell(ScheduleField::Glass))))
+        (!deriveWeight || IsBlankText(cell(ScheduleField::Glass))))
         return outcome;
 
     SealantSheet& sheet = outcome.sheet;
