@@ -1,6 +1,7 @@
 #include "input_hint.h"
 
 #include "calc/number_text.h"
+#include "loads/panel_loads.h"
 
 namespace {
 
@@ -47,4 +48,17 @@ std::string InputHint(std::string_view text) {
     } catch (const ArithmeticFault&) {
         return QuotedText(text) + "超出数值范围，计算时将报错";
     }
+}
+
+std::string InputPurpose(std::string_view control) {
+    if (control != "Text4") return "";
+    std::string sets;
+    for (const FactorsData& set : PartialFactors())
+        sets += (sets.empty() ? "" : "，") + std::string(set.name) + " 取 " + GeneralText(set.weightGamma);
+    return "填自重的设计值 qG = γG·Gk（kN/m²），γG 按 " + sets + "；由建筑参数计算荷载时，由玻璃配置算得后填入";
+}
+
+std::string BoxTooltip(std::string_view control, std::string_view text) {
+    const std::string hint = InputHint(text), purpose = InputPurpose(control);
+    return hint.empty() ? purpose : purpose.empty() ? hint : hint + "\n" + purpose;
 }

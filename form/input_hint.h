@@ -12,6 +12,13 @@
 // plain number: "“1,500”将按 1 计算", "空白，将按 0 计算".
 std::string InputHint(std::string_view text);
 
+// What a text box should hold where its caption alone does not say it, or "": the self weight box
+// takes the weight's design value qG = γG·Gk, as the bonding width under permanent load does.
+std::string InputPurpose(std::string_view control);
+
+// A text box's tooltip: the hint for its text, then what it should hold.
+std::string BoxTooltip(std::string_view control, std::string_view text);
+
 // A text as a hint or a message quotes it: in “ ”, at most 12 characters, cut at a character
 // boundary and marked "…" where it is longer.
 std::string QuotedText(std::string_view text);

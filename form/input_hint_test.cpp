@@ -36,4 +36,15 @@ const HintCase kInputHintsCases[] = {  // Plain numbers, also with the blanks th
 
 INSTANTIATE_TEST_SUITE_P(Texts, InputHints, testing::ValuesIn(kInputHintsCases));
 
+// The self weight box says it takes the design value, with each code set's γG, under any hint.
+TEST(BoxTooltips, TheSelfWeightBoxSaysItHoldsTheDesignValue) {
+    const std::string purpose = InputPurpose("Text4");
+    for (const char* part : {"qG = γG·Gk", "GB 55001-2021 取 1.3", "JGJ 102-2003 取 1.2"})
+        EXPECT_NE(purpose.find(part), std::string::npos) << part;
+    EXPECT_EQ(BoxTooltip("Text4", "0.4"), purpose);
+    EXPECT_EQ(BoxTooltip("Text4", "0,4"), "“0,4”将按 0 计算\n" + purpose);
+    EXPECT_EQ(BoxTooltip("Text1", "2.5"), "");
+    EXPECT_EQ(BoxTooltip("Text1", "2,5"), "“2,5”将按 2 计算");
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "form/input_hint.h"
 #include "qt/main_window.h"
 #include "qt/message_box_answer.h"
 #include "qt/window_tests.h"
@@ -48,6 +49,10 @@ void DailyUseTest::hintsOnInputs_data() {
                                 << "１５００"
                                 << "“１５００”将按 0 计算，请使用半角数字"
                                 << "7";
+    QTest::newRow("self weight") << "Text4"
+                                 << "0,4"
+                                 << "“0,4”将按 0 计算"
+                                 << "9.375";
     QTest::newRow("empty") << "Text1"
                            << ""
                            << "空白，将按 0 计算"
@@ -83,6 +88,7 @@ void DailyUseTest::hintsOnInputs() {
     input->setText("2");
     QVERIFY(!mark->isVisible());
     QCOMPARE(input->accessibleDescription(), QString());
+    QCOMPARE(input->toolTip(), QString::fromStdString(InputPurpose(box.toStdString())));
 }
 
 void DailyUseTest::f9CalculatesEnterDoesNot() {

@@ -66,12 +66,13 @@ void AddHintMark(QWidget* form, const Control& control) {
     bold.setBold(true);
     mark->setFont(bold);
     const QString name = QString::fromStdString(DescriptionOf(control.name));
-    const auto update = [box, mark, name] {
-        const QString hint = QString::fromStdString(InputHint(box->text().toStdString()));
+    const auto update = [box, mark, name, controlName = control.name] {
+        const std::string text = box->text().toStdString();
+        const QString hint = QString::fromStdString(InputHint(text));
         mark->setVisible(!hint.isEmpty());
         mark->setToolTip(hint);
         mark->setAccessibleName(hint);
-        box->setToolTip(hint);
+        box->setToolTip(QString::fromStdString(BoxTooltip(controlName, text)));
         box->setAccessibleDescription(hint);
     };
     QObject::connect(box, &QLineEdit::textChanged, mark, update);

@@ -129,7 +129,7 @@
       const hint = core.inputHint(box.value);
       mark.hidden = hint === "";
       mark.title = hint;
-      box.title = hint;
+      box.title = core.boxTooltip(control.name, box.value);
       if (hint) box.setAttribute("aria-description", hint);
       else box.removeAttribute("aria-description");
     };

@@ -266,6 +266,7 @@ private:
 };
 
 std::string HintFor(const std::string& text) { return InputHint(text); }
+std::string TooltipFor(const std::string& control, const std::string& text) { return BoxTooltip(control, text); }
 
 const char* StyleName(PrintStyle style) {
     switch (style) {
@@ -443,6 +444,7 @@ EMSCRIPTEN_BINDINGS(vardelin) {
     emscripten::function("commands", &CommandTable);
     emscripten::function("resultToCopy", &CopiedFromResult);
     emscripten::function("inputHint", &HintFor);
+    emscripten::function("boxTooltip", &TooltipFor);
     emscripten::function("calculate", &CalculateOnPage);
     emscripten::function("printSetup", &PrintSetup);
     emscripten::function("form2", &Form2);

@@ -98,14 +98,19 @@ void LayOutHintMarks(HWND form, UINT dpi, HFONT font) {
 }
 
 void UpdateHintMark(HWND form, HWND textBox) {
-    std::wstring hint = Wide(InputHint(Utf8(WindowText(textBox))));
+    const std::string text = Utf8(WindowText(textBox));
+    std::wstring hint = Wide(InputHint(text));
+    std::wstring boxTip = hint;
+    for (const Control& control : Form1Controls())
+        if (control.kind == ControlKind::TextBox && ControlOf(form, control.name) == textBox)
+            boxTip = Wide(BoxTooltip(control.name, text));
 
     const HWND mark = HintMarkOf(form, textBox);
     ShowWindow(mark, hint.empty() ? SW_HIDE : SW_SHOWNA);
     Describe(textBox, hint);
     const HWND tooltip = HintTooltipOf(form);
-    for (const HWND window : {textBox, mark}) {
-        TOOLINFOW tool = ToolFor(form, window, hint);
+    for (const auto& [window, tip] : {std::pair{textBox, &boxTip}, std::pair{mark, &hint}}) {
+        TOOLINFOW tool = ToolFor(form, window, *tip);
         SendMessageW(tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
