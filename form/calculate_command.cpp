@@ -45,7 +45,7 @@ std::optional<CalculationRecord> CalculateCommand(SealantForm& form, const Deriv
     if (outcome.warning) form.ShowMessage(ThicknessWarning());
     const bool stillDerived = derived && (derived->working.wind || derived->working.weight) &&
                               (!derived->working.wind || sheet.Text1 == derived->sheet.w) &&
-                              (!derived->working.weight || sheet.Text4 == derived->sheet.Gk);
+                              (!derived->working.weight || sheet.Text4 == derived->sheet.qG);
     if (stillDerived) return RecordOf(sheet, outcome.working, derived->sheet, derived->working);
     return RecordOf(sheet, outcome.working);
 }

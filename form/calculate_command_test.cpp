@@ -133,23 +133,28 @@ TEST(CalculateCommand, TheRecordOpensWithTheLoadsWhileTheWindowHoldsThem) {
     const DerivedLoads derived = Derived();
     FakeForm form;
     form.texts["Text1"] = derived.sheet.w;
-    form.texts["Text4"] = derived.sheet.Gk;
+    form.texts["Text4"] = derived.sheet.qG;
     const std::optional<CalculationRecord> record = CalculateCommand(form, &derived);
     ASSERT_TRUE(record);
     const std::string text = RecordText(*record);
     for (const char* line :
-         {"\n一、由建筑参数计算荷载\n", "\n分项系数：GB 55001-2021，γw = 1.5，γE = 1.4\n",
+         {"\n一、由建筑参数计算荷载\n",
+          "\n规范与分项系数：GB 55001-2021、GB 55002-2021；γw = 1.5，γE = 1.4，γG = 1.3\n",
           "\n风压高度变化系数：μz = k·(z/10)^(2α) = 1 × (50/10)^(2 × 0.15) = 1.621（GB 50009-2012 8.2.1）\n",
           "\n阵风系数下限：1 + 0.7/√μz = 1 + 0.7/√1.621 = 1.550（GB 55001-2021）\n",
           "\n局部体型系数：μsl = 1.4 + 0.2 = 1.600（角部，GB 50009-2012 8.3.3、8.3.5）\n",
           "\n风荷载标准值：wk = βgz·μsl·μz·w0 = 1.550 × 1.600 × 1.621 × 0.550 = 2.211 kN/m²（JGJ 102-2003 "
           "5.3.2）\n",
           "\n自重：Gk = 25.6 × (6 + 6) / 1000 = 0.307 kN/m²（玻璃配置 6+12A+6，气体层和胶片不计）\n",
+          "\n自重设计值：qG = γG·Gk = 1.3 × 0.307 = 0.399 kN/m²（永久荷载作用下的粘接宽度取此值）\n",
           "\n地震作用标准值：qEk = βE·αmax·Gk = 5 × 0.08 × 0.307 = 0.123 kN/m²（设防烈度 7，JGJ 102-2003 "
           "5.3.4）\n",
           "\n设计值：w = γw·wk + 0.5·γE·qEk = 1.5 × 2.211 + 0.5 × 1.4 × 0.123 = 3.403 kN/m²（JGJ 102-2003 "
           "5.4）\n",
-          "\n二、计算参数\n风荷载设计值 w：3.403 kN/m²\n", "\n七、本工程结构胶厚度\n"})
+          "\n二、计算参数\n风荷载设计值 w：3.403 kN/m²\n",
+          "\n自重设计值 qG：0.399 kN/m²（由玻璃配置算得，qG = γG·Gk）\n",
+          "\n公式：Cs = qG·La·Lb / (2000·(La + Lb)·f2)，f2 = 0.01 N/mm²\n代入：Cs = 0.399 × 1500 × 2400",
+          "\n七、本工程结构胶厚度\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 
     form.texts["Text1"] = "3.5";

@@ -34,9 +34,12 @@ std::string Expansion() {
     return ConstantText(kExpansionSignificand) + "×10" + power;
 }
 
-std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorking& working) {
+// `weightDerived`: the self weight box holds qG as the loads worked it out from the glass, rather
+// than a value typed there, which is taken as qG all the same.
+std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorking& working,
+                                  bool weightDerived) {
     const std::string w = AsRead(sheet.Text1), La = AsRead(sheet.Text2), Lb = AsRead(sheet.Text3),
-                      Gk = AsRead(sheet.Text4);
+                      qG = AsRead(sheet.Text4);
     const std::string hText = ThreeDecimals(working.h);
     const std::string us = ThreeDecimals(working.us);
     const std::string side = sheet.Option2 ? "Lb" : sheet.Option1 ? "La" : "";
@@ -64,7 +67,9 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
          {{"风荷载设计值 w", w + " kN/m²"},
           {"玻璃短边 La", La + " mm"},
           {"玻璃长边 Lb", Lb + " mm"},
-          {"自重 Gk", Gk + " kN/m²"},
+          {"自重设计值 qG", qG + " kN/m²" +
+                                (weightDerived ? std::string("（由玻璃配置算得，qG = γG·Gk）")
+                                               : std::string("（输入的自重按设计值 qG = γG·Gk 计）"))},
           {"面板高度 h",
            side.empty() ? "未选择面板高度，h = " + hText + " mm" : "取 " + side + "，h = " + hText + " mm"},
           {"结构类型", types.empty() ? "未选择" : types}}},
@@ -75,8 +80,8 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
           {"结果", width(sheet.Label8, working.Label8Minimum)}}},
         {"三、" + ResultName(ResultKind::BondingWidth),
          {},
-         {{"公式", "Cs = Gk·La·Lb / (" + divisor + "·(La + Lb)·f2)，f2 = " + f2 + " N/mm²"},
-          {"代入", "Cs = " + Gk + " × " + La + " × " + Lb + " / (" + divisor + " × (" + La + " + " + Lb +
+         {{"公式", "Cs = qG·La·Lb / (" + divisor + "·(La + Lb)·f2)，f2 = " + f2 + " N/mm²"},
+          {"代入", "Cs = " + qG + " × " + La + " × " + Lb + " / (" + divisor + " × (" + La + " + " + Lb +
                        ") × " + f2 + ")"},
           {"结果", width(sheet.Label11, working.Label11Minimum)}}},
         {"四、" + ResultName(ResultKind::TemperatureThickness),
@@ -144,12 +149,12 @@ std::string HtmlEscaped(std::string_view text) {
 }
 
 CalculationRecord RecordOf(const SealantSheet& sheet, const SealantWorking& working) {
-    return {Title(), Sections(sheet, working)};
+    return {Title(), Sections(sheet, working, false)};
 }
 
 CalculationRecord RecordOf(const SealantSheet& sheet, const SealantWorking& working, const LoadsSheet& loads,
                            const LoadsWorking& loadsWorking) {
-    CalculationRecord record = RecordOf(sheet, working);
+    CalculationRecord record{Title(), Sections(sheet, working, loadsWorking.weight)};
     record.tables.insert(record.tables.begin(), LoadsRecord(loads, loadsWorking));
     // The sections numbered again in their order: "一、" the loads, "二、" the inputs, …
     static constexpr const char* kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};

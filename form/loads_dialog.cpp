@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "calc/number_text.h"
+#include "calc/typed_text.h"
 #include "commands.h"
 
 namespace {
@@ -32,22 +33,25 @@ const Control kControls[] = {
     {"Frame2",    Frame,    "",       "荷载",                    3720,   120,  3360, 3720},
     {"Label10",   Label,    "Frame2", "高度变化系数 μz",          120,   390,  1740,  255},
     {"Label11",   Result,   "Frame2", "",                        1920,   390,   780,  255},
-    {"Label12",   Label,    "Frame2", "阵风系数 βgz",             120,   840,  1740,  255},
-    {"Label13",   Result,   "Frame2", "",                        1920,   840,   780,  255},
-    {"Label14",   Label,    "Frame2", "局部体型系数 μsl",         120,  1290,  1740,  255},
-    {"Label15",   Result,   "Frame2", "",                        1920,  1290,   780,  255},
-    {"Label16",   Label,    "Frame2", "风荷载标准值 wk",          120,  1740,  1740,  255},
-    {"Label17",   Result,   "Frame2", "",                        1920,  1740,   780,  255},
-    {"Label18",   Label,    "Frame2", "kN/m²",                   2760,  1740,   540,  255},
-    {"Label19",   Label,    "Frame2", "地震作用标准值 qEk",       120,  2190,  1740,  255},
-    {"Label20",   Result,   "Frame2", "",                        1920,  2190,   780,  255},
-    {"Label21",   Label,    "Frame2", "kN/m²",                   2760,  2190,   540,  255},
-    {"Label22",   Label,    "Frame2", "自重 Gk",                  120,  2640,  1740,  255},
-    {"Label23",   Result,   "Frame2", "",                        1920,  2640,   780,  255},
-    {"Label24",   Label,    "Frame2", "kN/m²",                   2760,  2640,   540,  255},
-    {"Label25",   Label,    "Frame2", "设计值 w",                 120,  3240,  1740,  255},
-    {"Label26",   Result,   "Frame2", "",                        1920,  3240,   780,  255},
-    {"Label27",   Label,    "Frame2", "kN/m²",                   2760,  3240,   540,  255},
+    {"Label12",   Label,    "Frame2", "阵风系数 βgz",             120,   810,  1740,  255},
+    {"Label13",   Result,   "Frame2", "",                        1920,   810,   780,  255},
+    {"Label14",   Label,    "Frame2", "局部体型系数 μsl",         120,  1230,  1740,  255},
+    {"Label15",   Result,   "Frame2", "",                        1920,  1230,   780,  255},
+    {"Label16",   Label,    "Frame2", "风荷载标准值 wk",          120,  1650,  1740,  255},
+    {"Label17",   Result,   "Frame2", "",                        1920,  1650,   780,  255},
+    {"Label18",   Label,    "Frame2", "kN/m²",                   2760,  1650,   540,  255},
+    {"Label19",   Label,    "Frame2", "地震作用标准值 qEk",       120,  2070,  1740,  255},
+    {"Label20",   Result,   "Frame2", "",                        1920,  2070,   780,  255},
+    {"Label21",   Label,    "Frame2", "kN/m²",                   2760,  2070,   540,  255},
+    {"Label22",   Label,    "Frame2", "自重 Gk",                  120,  2490,  1740,  255},
+    {"Label23",   Result,   "Frame2", "",                        1920,  2490,   780,  255},
+    {"Label24",   Label,    "Frame2", "kN/m²",                   2760,  2490,   540,  255},
+    {"Label29",   Label,    "Frame2", "自重设计值 qG",            120,  2910,  1740,  255},
+    {"Label30",   Result,   "Frame2", "",                        1920,  2910,   780,  255},
+    {"Label31",   Label,    "Frame2", "kN/m²",                   2760,  2910,   540,  255},
+    {"Label25",   Label,    "Frame2", "设计值 w",                 120,  3330,  1740,  255},
+    {"Label26",   Result,   "Frame2", "",                        1920,  3330,   780,  255},
+    {"Label27",   Label,    "Frame2", "kN/m²",                   2760,  3330,   540,  255},
     {"Label28",   Label,    "",       "",                         120,  3960,  6960,  720},
     {"Command1",  Button,   "",       "确定",                    4560,  4800,  1200,  375},
     {"Command2",  Button,   "",       "取消",                    5880,  4800,  1200,  375},
@@ -61,7 +65,7 @@ const char* const kFocusOrder[] = {"Text1", "Text2",  "Combo1",   "Combo2",  "Co
 const std::pair<const char*, LoadResult> kResults[] = {
     {"Label11", LoadResult::Muz}, {"Label13", LoadResult::BetaGz}, {"Label15", LoadResult::Musl},
     {"Label17", LoadResult::Wk},  {"Label20", LoadResult::QEk},    {"Label23", LoadResult::Gk},
-    {"Label26", LoadResult::W},
+    {"Label30", LoadResult::QG},  {"Label26", LoadResult::W},
 };
 
 std::vector<std::string> Names(const auto& table) {
@@ -122,7 +126,7 @@ std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std
     sheet.intensity = dialog.Text("Combo3");
     sheet.glass = dialog.Text("Text3");
     sheet.factors = dialog.Text("Combo4");
-    const bool glass = !WithoutBlanks(sheet.glass).empty();
+    const bool glass = !IsBlankText(sheet.glass);
     sheet.Gk = glass ? "" : windowGk;
     const LoadsOutcome outcome = CalculateLoads(sheet, true, glass);
     derived.working = outcome.working;
@@ -131,7 +135,8 @@ std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std
     if (outcome.problems.empty()) {
         const bool earthquake = outcome.working.intensity && outcome.working.intensity->alphaMax > 0;
         if (!glass && earthquake)
-            notes.push_back("未填玻璃配置：地震作用取窗口中的自重 Gk " + windowGk + " kN/m²，确定后自重不变");
+            notes.push_back("未填玻璃配置：地震作用取窗口中的自重 " + windowGk +
+                            " kN/m² 为 Gk（它若是设计值 qG，则偏于安全），确定后自重不变");
         else if (!glass)
             notes.push_back("未填玻璃配置：确定后自重不变");
         if (outcome.working.betaFromFloor) notes.push_back("βgz 取下限 1 + 0.7/√μz");
@@ -143,9 +148,11 @@ std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std
     std::string note;
     for (const std::string& each : notes) note += (note.empty() ? "" : "；") + each;
     dialog.SetText("Label28", note);
-    // Gk shows only where the glass gave it, so the window's own self weight never looks derived.
+    // Gk and qG show only where the glass gave them, so the window's own self weight never looks
+    // derived.
     for (const auto& [control, result] : kResults) {
-        const bool shown = result == LoadResult::Gk ? outcome.working.weight : outcome.problems.empty();
+        const bool weight = result == LoadResult::Gk || result == LoadResult::QG;
+        const bool shown = weight ? outcome.working.weight : outcome.problems.empty();
         dialog.SetText(control, shown ? LoadShown(sheet, result) : "");
     }
     dialog.SetEnabled("Command1", outcome.problems.empty());
@@ -155,5 +162,5 @@ std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std
 
 void ApplyLoads(SealantForm& window, const DerivedLoads& loads) {
     if (loads.working.wind) window.SetText("Text1", loads.sheet.w);
-    if (loads.working.weight) window.SetText("Text4", loads.sheet.Gk);
+    if (loads.working.weight) window.SetText("Text4", loads.sheet.qG);
 }

@@ -3,7 +3,8 @@
 // The dialog "由建筑参数计算荷载…", whatever toolkit shows it: its controls as a table like the
 // window's, the lists of its drop-down boxes, and what it shows as its inputs change: every
 // coefficient and load worked out from them, or what keeps them from being worked out. "确定" puts
-// the wind load design value, and the self weight where the glass gives it, into the window.
+// the wind load design value, and the weight's design value qG where the glass gives it, into the
+// window.
 
 #include <optional>
 #include <span>
@@ -54,6 +55,6 @@ public:
 // into the window; none while the wind load cannot be worked out.
 std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std::string& windowGk);
 
-// Puts the loads into the window's text boxes: the wind load design value, and the self weight
-// where the glass gave it.
+// Puts the loads into the window's text boxes: the wind load design value, and the weight's design
+// value qG = γG·Gk where the glass gave it, as the bonding width under permanent load takes it.
 void ApplyLoads(SealantForm& window, const DerivedLoads& loads);

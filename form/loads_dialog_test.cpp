@@ -23,8 +23,8 @@ public:
 struct DialogCase {
     const char* name;
     const char *w0, *z, *terrain, *zone, *intensity, *glass, *factors;
-    // μz, βgz, μsl, wk, qEk, Gk, w as shown.
-    const char *muz, *betaGz, *musl, *wk, *qEk, *Gk, *w;
+    // μz, βgz, μsl, wk, qEk, Gk, qG, w as shown.
+    const char *muz, *betaGz, *musl, *wk, *qEk, *Gk, *qG, *w;
     const char* note;  // the note shows this
 };
 
@@ -33,15 +33,15 @@ constexpr const char* kWindowGk = "0.4";
 
 const DialogCase kDialogCases[] = {
     {"CornerWithGlass", "0.55", "50", "B", "角部", "7", "6+12A+6", "GB 55001-2021 (γw 1.5, γE 1.4)", "1.621",
-     "1.550", "1.600", "2.211", "0.123", "0.307", "3.403", ""},
+     "1.550", "1.600", "2.211", "0.123", "0.307", "0.399", "3.403", ""},
     // Without glass the earthquake takes the window's Gk, which "确定" leaves as it is.
     {"GeneralZoneWithoutGlass", "0.55", "50", "B", "大面", "7", "", "GB 55001-2021 (γw 1.5, γE 1.4)", "1.621",
-     "1.550", "1.200", "1.658", "0.160", "", "2.599", "地震作用取窗口中的自重 Gk 0.4 kN/m²"},
+     "1.550", "1.200", "1.658", "0.160", "", "", "2.599", "地震作用取窗口中的自重 0.4 kN/m² 为 Gk"},
     {"NoEarthquakeWithoutGlass", "0.55", "50", "B", "大面", "无", "", "GB 55001-2021 (γw 1.5, γE 1.4)",
-     "1.621", "1.550", "1.200", "1.658", "0.000", "", "2.487", "未填玻璃配置：确定后自重不变"},
+     "1.621", "1.550", "1.200", "1.658", "0.000", "", "", "2.487", "未填玻璃配置：确定后自重不变"},
     // Every floor at once: w0 raised to 0.30, z to the cut-off of C, wk to 1.0.
     {"LowPanelInTown", "0.25", "5", "C", "大面", "无", "8", "JGJ 102-2003 (γw 1.4, γE 1.3)", "0.650", "2.052",
-     "1.200", "1.000", "0.000", "0.205", "1.400",
+     "1.200", "1.000", "0.000", "0.205", "0.246", "1.400",
      "w0 小于 0.30 kN/m²，按 0.30 计；z 按 15 m 计；wk 小于 1.0 kN/m²，取 1.0"},
 };
 
@@ -57,7 +57,7 @@ TEST_P(UpdatesTheDialog, ShowsEveryLoadAndOpensConfirm) {
     for (const auto& [label, shown] :
          {std::pair{"Label11", c.muz}, std::pair{"Label13", c.betaGz}, std::pair{"Label15", c.musl},
           std::pair{"Label17", c.wk}, std::pair{"Label20", c.qEk}, std::pair{"Label23", c.Gk},
-          std::pair{"Label26", c.w}})
+          std::pair{"Label30", c.qG}, std::pair{"Label26", c.w}})
         EXPECT_EQ(dialog.texts[label], shown) << label;
     EXPECT_TRUE(dialog.enabled["Command1"]);
     if (*c.note)
@@ -110,7 +110,10 @@ TEST(ApplyLoads, FillsTheWindLoadAndTheSelfWeightOnlyWhereTheGlassGaveIt) {
         FakeWindow window;
         ApplyLoads(window, *derived);
         EXPECT_EQ(window.texts["Text1"], dialog.texts["Label26"]);
-        EXPECT_EQ(window.texts["Text4"], *glass ? "0.307" : "0.4");
+        // The design value γG·Gk, as the bonding width under permanent load takes it; Gk beside it.
+        EXPECT_EQ(window.texts["Text4"], *glass ? "0.399" : "0.4");
+        EXPECT_EQ(dialog.texts["Label23"], *glass ? "0.307" : "");
+        EXPECT_EQ(dialog.texts["Label30"], *glass ? "0.399" : "");
     }
 }
 

@@ -16,12 +16,19 @@ RecordTable LoadsRecord(const LoadsSheet& sheet, const LoadsWorking& working) {
     RecordTable table{"由建筑参数计算荷载", {}, {}};
     auto& rows = table.rows;
     const std::string kPressure = " kN/m²";
+    const FactorsData& f = working.factors;
+    if (working.wind || working.weight) {
+        const std::string gammaG =
+            "γG = " + Constant(f.weightGamma) +
+            (working.factorsTyped && !working.weightGammaTyped ? "（取 GB 55001-2021 的值）" : "");
+        rows.push_back({"规范与分项系数",
+                        (working.factorsTyped ? "输入的分项系数，GB 55001-2021 的阵风系数下限"
+                                              : std::string(f.codes)) +
+                            "；γw = " + Constant(f.windGamma) + "，γE = " + Constant(f.earthquakeGamma) +
+                            "，" + gammaG});
+    }
     if (working.wind) {
         const TerrainData& t = *working.terrain;
-        const FactorsData& f = working.factors;
-        rows.push_back({"分项系数", (working.factorsTyped ? std::string("输入") : std::string(f.name)) +
-                                        "，γw = " + Constant(f.windGamma) +
-                                        "，γE = " + Constant(f.earthquakeGamma)});
         rows.push_back({"基本风压 w0",
                         working.w0Raised
                             ? sheet.w0 + kPressure + "，小于 " + Constant(kLeastBasicPressure) + kPressure +
@@ -41,11 +48,15 @@ RecordTable LoadsRecord(const LoadsSheet& sheet, const LoadsWorking& working) {
                                         Constant(t.I10) + " × " + Relative(working) + "^(−" +
                                         Constant(t.alpha) + ") = " + working.beta +
                                         "（GB 50009-2012 8.6.1）"});
-        rows.push_back({"阵风系数下限", "1 + " + Constant(kGustFloorFactor) + "/√μz = 1 + " +
-                                            Constant(kGustFloorFactor) + "/√" + sheet.muz + " = " +
-                                            working.betaFloor + "（GB 55001-2021）"});
-        rows.push_back(
-            {"取值", "βgz = " + sheet.betaGz + "（" + (working.betaFromFloor ? "取下限" : "取 β") + "）"});
+        if (f.gustFloor) {
+            rows.push_back({"阵风系数下限", "1 + " + Constant(kGustFloorFactor) + "/√μz = 1 + " +
+                                                Constant(kGustFloorFactor) + "/√" + sheet.muz + " = " +
+                                                working.betaFloor + "（GB 55001-2021）"});
+            rows.push_back(
+                {"取值", "βgz = " + sheet.betaGz + "（" + (working.betaFromFloor ? "取下限" : "取 β") + "）"});
+        } else {
+            rows.push_back({"取值", "βgz = " + sheet.betaGz + "（取 β，" + f.codes + "不设下限）"});
+        }
         rows.push_back({"局部体型系数", working.zoneNumber
                                             ? "μsl = " + sheet.musl + "（输入）"
                                             : "μsl = " + Constant(working.suction) + " + " +
@@ -66,6 +77,8 @@ RecordTable LoadsRecord(const LoadsSheet& sheet, const LoadsWorking& working) {
         rows.push_back({"自重", "Gk = " + Constant(kGlassUnitWeight) + " × (" + plies +
                                     ") / 1000 = " + sheet.Gk + kPressure + "（玻璃配置 " + sheet.glass +
                                     "，气体层和胶片不计）"});
+        rows.push_back({"自重设计值", "qG = γG·Gk = " + Constant(f.weightGamma) + " × " + sheet.Gk + " = " +
+                                          sheet.qG + kPressure + "（永久荷载作用下的粘接宽度取此值）"});
     }
     if (working.wind) {
         const IntensityData& intensity = *working.intensity;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/number_text.h"
+#include "calc/typed_text.h"
 
 namespace {
 
@@ -11,41 +12,9 @@ namespace {
 std::string Three(double value) { return FixedThree(GeneralText(value)); }
 double Value(const std::string& text) { return StrictNumber(text); }
 
-// A text without blanks, ideographic ones too, full-width letters, digits and signs as ASCII.
-std::string Narrow(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == ' ' || byte == '\t') {
-            ++i;
-            continue;
-        }
-        if (text.substr(i, 3) == "\u3000") {
-            i += 3;
-            continue;
-        }
-        if (byte == 0xEF && i + 2 < text.size()) {
-            const unsigned code = 0xF000u | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6 |
-                                  (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-            if (code >= 0xFF01 && code <= 0xFF5E) {
-                out += static_cast<char>(code - 0xFF01 + 0x21);
-                i += 3;
-                continue;
-            }
-        }
-        out += static_cast<char>(byte);
-        ++i;
-    }
-    return out;
-}
-
-// The same, ASCII letters in lower case, as names are compared.
-std::string Compact(std::string_view text) {
-    std::string out = Narrow(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+// A text as names are compared, and as its parts are cut, in their own case.
+std::string Compact(std::string_view text) { return Normalised(text, false); }
+std::string Narrow(std::string_view text) { return Normalised(text, false, false); }
 
 // A number as a whole, blanks aside; none for anything else, infinite and NaN included.
 std::optional<double> NumberIn(std::string_view text) {
@@ -62,6 +31,49 @@ std::optional<double> NumberIn(std::string_view text) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 enum class Layer { Glass, Bare, Gas, Interlayer };
+
+// The code set a cell names, or the factors it types: "γw/γE" takes γG from GB 55001-2021, in
+// force, as it keeps its floor under the gust factor; "γw/γE/γG" gives all three. False, with the
+// problem named, where it can be read neither way.
+bool ReadFactors(const std::string& text, LoadsWorking& working, std::vector<std::string>& problems) {
+    const auto quoted = [&text] { return "“" + text + "”"; };
+    const std::string factors = Compact(text);
+    const bool jgj = factors.find("102") != std::string::npos;
+    const bool general =
+        factors.find("55001") != std::string::npos || factors.find("55002") != std::string::npos;
+    working.factors = PartialFactors()[0];
+    if (jgj && general) {
+        problems.push_back("分项系数" + quoted() + "同时提到 GB 55001-2021 与 JGJ 102-2003，只能取一种");
+        return false;
+    }
+    if (jgj) working.factors = PartialFactors()[1];
+    if (jgj || general || factors.empty()) return true;
+    std::string list = factors;
+    for (const std::string_view separator : {"/", ",", "，", "、", ";"})
+        for (std::size_t at = list.find(separator); at != std::string::npos; at = list.find(separator))
+            list.replace(at, separator.size(), " ");
+    std::vector<std::optional<double>> gammas;
+    for (std::size_t start = 0; (start = list.find_first_not_of(' ', start)) != std::string::npos;) {
+        const std::size_t end = std::min(list.find(' ', start), list.size());
+        gammas.push_back(NumberIn(list.substr(start, end - start)));
+        start = end;
+    }
+    const bool read = (gammas.size() == 2 || gammas.size() == 3) &&
+                      std::all_of(gammas.begin(), gammas.end(), [](const auto& g) { return g && *g > 0; });
+    if (!read) {
+        problems.push_back("分项系数" + quoted() +
+                           "应为 GB 55001-2021、JGJ 102-2003，或 γw/γE 两个数（如 1.5/1.4，γG 取 1.3）、"
+                           "γw/γE/γG 三个数");
+        return false;
+    }
+    working.factors.name = "";
+    working.factors.windGamma = *gammas[0];
+    working.factors.earthquakeGamma = *gammas[1];
+    if (gammas.size() == 3) working.factors.weightGamma = *gammas[2];
+    working.factorsTyped = true;
+    working.weightGammaTyped = gammas.size() == 3;
+    return true;
+}
 
 }  // namespace
 
@@ -90,8 +102,8 @@ const std::array<IntensityData, 7>& Intensities() {
 
 const std::array<FactorsData, 2>& PartialFactors() {
     static const std::array<FactorsData, 2> factors = {{
-        {"GB 55001-2021", 1.5, 1.4},
-        {"JGJ 102-2003", 1.4, 1.3},
+        {"GB 55001-2021", "GB 55001-2021、GB 55002-2021", 1.5, 1.4, 1.3, true},
+        {"JGJ 102-2003", "JGJ 102-2003、GB 50009-2012", 1.4, 1.3, 1.2, false},
     }};
     return factors;
 }
@@ -105,6 +117,7 @@ const std::array<LoadResultName, kLoadResults>& LoadResultNames() {
         {LoadResult::QEk, "地震作用标准值", "qEk", "kN/m²"},
         {LoadResult::W, "风荷载和地震作用设计值", "w", "kN/m²"},
         {LoadResult::Gk, "自重", "Gk", "kN/m²"},
+        {LoadResult::QG, "自重设计值", "qG", "kN/m²"},
     }};
     return names;
 }
@@ -122,6 +135,7 @@ const std::string& LoadShown(const LoadsSheet& sheet, LoadResult result) {
     case LoadResult::Wk: return sheet.wk;
     case LoadResult::QEk: return sheet.qEk;
     case LoadResult::W: return sheet.w;
+    case LoadResult::QG: return sheet.qG;
     case LoadResult::Gk: break;
     }
     return sheet.Gk;
@@ -205,6 +219,9 @@ LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, bool deriveWeigh
     std::vector<std::string>& problems = outcome.problems;
     const auto quoted = [](const std::string& text) { return "“" + text + "”"; };
 
+    // Named after the wind's data, as the dialog and a row list them.
+    std::vector<std::string> factorProblems;
+    const bool factorsRead = ReadFactors(sheet.factors, working, factorProblems);
     if (deriveWeight) {
         const GlassBuildUp glass = ReadGlassBuildUp(sheet.glass);
         if (!glass.error.empty()) {
@@ -215,10 +232,16 @@ LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, bool deriveWeigh
             working.plies = glass.plies;
             for (const double ply : glass.plies) working.glassThickness += ply;
             sheet.Gk = Three(kGlassUnitWeight * working.glassThickness / 1000);
-            working.weight = true;
+            if (factorsRead) {
+                sheet.qG = Three(working.factors.weightGamma * Value(sheet.Gk));
+                working.weight = true;
+            }
         }
     }
-    if (!deriveWind) return outcome;
+    if (!deriveWind) {
+        problems.insert(problems.end(), factorProblems.begin(), factorProblems.end());
+        return outcome;
+    }
 
     const auto number = [&](const std::string& text, const char* what) -> std::optional<double> {
         if (Compact(text).empty()) {
@@ -270,33 +293,7 @@ LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, bool deriveWeigh
                                              : "抗震设防烈度" + quoted(sheet.intensity) +
                                                    "应为无、6、7、7 (0.15g)、8、8 (0.30g) 或 9");
 
-    const std::string factors = Compact(sheet.factors);
-    const bool jgj = factors.find("102") != std::string::npos;
-    const bool general =
-        factors.find("55001") != std::string::npos || factors.find("55002") != std::string::npos;
-    working.factors = PartialFactors()[0];
-    if (jgj && general) {
-        problems.push_back("分项系数" + quoted(sheet.factors) +
-                           "同时提到 GB 55001-2021 与 JGJ 102-2003，只能取一种");
-    } else if (jgj) {
-        working.factors = PartialFactors()[1];
-    } else if (!factors.empty() && !general) {
-        std::string pair = factors;
-        for (const std::string_view separator : {"/", ",", "，", "、", ";"})
-            for (std::size_t at = pair.find(separator); at != std::string::npos; at = pair.find(separator))
-                pair.replace(at, separator.size(), " ");
-        const std::size_t blank = pair.find(' ');
-        const std::optional<double> windGamma = NumberIn(pair.substr(0, blank));
-        const std::optional<double> earthquakeGamma =
-            NumberIn(blank == std::string::npos ? std::string() : pair.substr(blank + 1));
-        if (windGamma && earthquakeGamma && *windGamma > 0 && *earthquakeGamma > 0) {
-            working.factors = {"", *windGamma, *earthquakeGamma};
-            working.factorsTyped = true;
-        } else {
-            problems.push_back("分项系数" + quoted(sheet.factors) +
-                               "应为 GB 55001-2021、JGJ 102-2003，或 γw/γE 两个数，如 1.5/1.4");
-        }
-    }
+    problems.insert(problems.end(), factorProblems.begin(), factorProblems.end());
 
     std::optional<double> Gk;
     if (working.intensity && working.intensity->alphaMax > 0) {
@@ -314,7 +311,7 @@ LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, bool deriveWeigh
     sheet.muz = Three(t.k * std::pow(relative, 2 * t.alpha));
     working.beta = Three(1 + 2 * kPeakFactor * t.I10 * std::pow(relative, -t.alpha));
     working.betaFloor = Three(1 + kGustFloorFactor / std::sqrt(Value(sheet.muz)));
-    working.betaFromFloor = Value(working.betaFloor) > Value(working.beta);
+    working.betaFromFloor = working.factors.gustFloor && Value(working.betaFloor) > Value(working.beta);
     sheet.betaGz = working.betaFromFloor ? working.betaFloor : working.beta;
     sheet.musl = Three(musl);
     working.w0Raised = *w0 < kLeastBasicPressure;

@@ -52,17 +52,21 @@ struct IntensityData {
 };
 const std::array<IntensityData, 7>& Intensities();
 
-// The partial factors of wind and earthquake: those of GB 55001-2021 and GB 55002-2021, which
-// prevail, first; those of JGJ 102-2003, for projects designed before.
+// The code sets the loads follow, each whole: its partial factors of wind, earthquake and gravity,
+// and whether GB 55001-2021's floor stands under the gust factor. GB 55001-2021 with GB 55002-2021,
+// in force since 2022, first; JGJ 102-2003 with GB 50009-2012 alone, as projects were designed
+// before.
 struct FactorsData {
-    const char* name;
-    double windGamma, earthquakeGamma;
+    const char* name;   // as the dialog lists it and a cell names it: "GB 55001-2021"
+    const char* codes;  // as the record names the set: "GB 55001-2021、GB 55002-2021"
+    double windGamma, earthquakeGamma, weightGamma;
+    bool gustFloor;
 };
 const std::array<FactorsData, 2>& PartialFactors();
 
 // The results of the derivation by their names, as a schedule's headers and the record give them.
-enum class LoadResult { Muz, BetaGz, Musl, Wk, QEk, W, Gk };
-constexpr std::size_t kLoadResults = 7;
+enum class LoadResult { Muz, BetaGz, Musl, Wk, QEk, W, Gk, QG };
+constexpr std::size_t kLoadResults = 8;
 struct LoadResultName {
     LoadResult result;
     const char* name;    // "风压高度变化系数"
@@ -81,10 +85,11 @@ struct LoadsSheet {
     std::string zone;       // "大面", "角部", or |μsl| as a number
     std::string intensity;  // one of Intensities()
     std::string glass;      // "6+12A+6", "8+1.52PVB+8"
-    std::string factors;    // one of PartialFactors(), "γw/γE" as two numbers, or blank for the first
+    std::string factors;    // one of PartialFactors(), "γw/γE" or "γw/γE/γG", or blank for the first
     std::string Gk;         // the self weight, kN/m²: given, or worked out from the glass
 
     std::string muz{}, betaGz{}, musl{}, wk{}, qEk{}, w{};  // the results, three decimals each
+    std::string qG{};  // the design value of the weight, γG·Gk, where Gk was worked out from the glass
 };
 
 // What the derivation worked with and which of its rules it applied, for the record.
@@ -104,12 +109,14 @@ struct LoadsWorking {
     const IntensityData* intensity = nullptr;
     FactorsData factors{};
     bool factorsTyped = false;
+    bool weightGammaTyped = false;  // γG typed as the third factor, not taken from GB 55001-2021
     std::vector<double> plies;  // the glass plies' thicknesses, mm
     double glassThickness = 0;
 };
 
 // Works out w from w0, z, terrain, zone, intensity and factors, where all are given; Gk from the
-// glass, where it is given and Gk is not. What cannot be read is named in `problems` and nothing is
+// glass, where it is given and Gk is not, and from it qG = γG·Gk, the weight's design value that
+// the bonding width under permanent load takes (JGJ 102-2003 5.6.3); the earthquake takes Gk. What cannot be read is named in `problems` and nothing is
 // worked out from it; the rest of the sheet keeps what it held.
 struct LoadsOutcome {
     LoadsWorking working;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/number_text.h"
+
 namespace {
 
 // The wind of a panel alone: no earthquake, the window's factors.
@@ -103,6 +105,20 @@ const WindCase kWindsCases[] = {
              false,
              false,
              300},
+    WindCase{"JgjAndGb50009AloneSetNoFloor",
+             With(Wind("A", "400", "大面", "0.8"), "8", "0.614", "JGJ 102-2003"),
+             {"2.905", "1.399", "1.411", "1.399", "1.200", "3.902", "0.491", "5.782"},
+             false,
+             false,
+             false,
+             300},
+    WindCase{"TypedFactorsKeepTheFloor",
+             With(Wind("A", "400", "大面", "0.8"), "8", "0.614", "1.4/1.3"),
+             {"2.905", "1.399", "1.411", "1.411", "1.200", "3.935", "0.491", "5.828"},
+             true,
+             false,
+             false,
+             300},
     WindCase{"BelowTheCutOffAndTheLeastPressures",
              Wind("B", "5", "大面", "0.25"),
              {"1.000", "1.700", "1.700", "1.700", "1.200", "1.000", "0.000", "1.500"},
@@ -128,6 +144,15 @@ const WindCase kWindsCases[] = {
 INSTANTIATE_TEST_SUITE_P(Panels, Winds, testing::ValuesIn(kWindsCases),
                          [](const testing::TestParamInfo<WindCase>& info) { return info.param.name; });
 
+// Names as Excel and web pages export them, a no-break or a zero-width space after them.
+TEST(Winds, BlanksAroundANameAreNoPartOfIt) {
+    LoadsSheet sheet = With(Wind("B\u00A0", "50", "大面\u00A0", "0.55\u200B"), "7\u3000", "0.307",
+                            "\uFEFFGB 55001-2021 ");
+    const LoadsOutcome outcome = CalculateLoads(sheet, true, false);
+    ASSERT_TRUE(outcome.problems.empty()) << outcome.problems.front();
+    EXPECT_EQ(sheet.w, "2.573");  // 1.5 × 1.658 + 0.5 × 1.4 × 0.123
+}
+
 TEST(Winds, WhatCannotBeReadIsNamedAndNothingIsWorkedOut) {
     LoadsSheet sheet;
     sheet.w0 = "0,45";
@@ -141,7 +166,8 @@ TEST(Winds, WhatCannotBeReadIsNamedAndNothingIsWorkedOut) {
                   "基本风压“0,45”不是正数", "计算高度空白", "地面粗糙度“E”应为 A、B、C 或 D",
                   "分区“中部”应为大面、角部或 μsl 的数值",
                   "抗震设防烈度“7.5”应为无、6、7、7 (0.15g)、8、8 (0.30g) 或 9",
-                  "分项系数“1.5”应为 GB 55001-2021、JGJ 102-2003，或 γw/γE 两个数，如 1.5/1.4"}));
+                  "分项系数“1.5”应为 GB 55001-2021、JGJ 102-2003，或 γw/γE 两个数（如 1.5/1.4，γG 取 "
+                  "1.3）、γw/γE/γG 三个数"}));
     EXPECT_FALSE(outcome.working.wind);
     EXPECT_EQ(sheet.w, "");
     LoadsSheet seismic = With(Wind("B", "20"), "8", "");
@@ -195,5 +221,110 @@ const GlassCase kGlassBuildUpsCases[] = {
     GlassCase{"", {}, "空白", ""}};
 
 INSTANTIATE_TEST_SUITE_P(Texts, GlassBuildUps, testing::ValuesIn(kGlassBuildUpsCases));
+
+struct WeightCase {
+    const char* glass;
+    const char* factors;
+    const char* Gk;
+    const char* qG;
+    const char* source;  // where a book prints the same, or what the case shows
+};
+
+void PrintTo(const WeightCase& c, std::ostream* os) { *os << c.glass << " " << c.factors; }
+
+class Weights : public testing::TestWithParam<WeightCase> {};
+
+// The bonding width under permanent load takes the weight's design value γG·Gk (JGJ 102-2003
+// 5.6.3), γG as the code set gives it; the earthquake keeps Gk.
+TEST_P(Weights, TheDesignValueByTheCodeSetsFactor) {
+    const WeightCase& c = GetParam();
+    LoadsSheet sheet;
+    sheet.glass = c.glass;
+    sheet.factors = c.factors;
+    const LoadsOutcome outcome = CalculateLoads(sheet, false, true);
+    ASSERT_TRUE(outcome.problems.empty()) << outcome.problems.front();
+    EXPECT_EQ(sheet.Gk, c.Gk) << c.source;
+    EXPECT_EQ(sheet.qG, c.qG) << c.source;
+    EXPECT_TRUE(outcome.working.weight);
+}
+
+const WeightCase kWeightCases[] = {
+    {"10+1.52PVB+10", "", "0.512", "0.666", "GB 55001-2021: γG 1.3"},
+    {"10+1.52PVB+10", "JGJ 102-2003", "0.512", "0.614", "JGJ 102-2003 5.4.2: γG 1.2"},
+    {"15", "JGJ 102-2003", "0.384", "0.461", "51mqw.com, 隐框幕墙胶缝计算 例1: qG = 1.2 × 0.384 = 0.461"},
+    {"12+1.52PVB+12", "JGJ 102-2003", "0.614", "0.737", "the same, 例2: qG = 1.2 × 0.614 = 0.737"},
+    {"6+12A+6", "1.5/1.4", "0.307", "0.399", "two factors typed: γG of GB 55001-2021, in force"},
+    {"6+12A+6", "1.4/1.3/1.2", "0.307", "0.368", "three factors typed: γG the third"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CodeSets, Weights, testing::ValuesIn(kWeightCases));
+
+TEST(Weights, NoneWhereTheFactorsCannotBeRead) {
+    LoadsSheet sheet;
+    sheet.glass = "6+12A+6";
+    sheet.factors = "1.5/1.4/1.3/1.2";
+    const LoadsOutcome outcome = CalculateLoads(sheet, false, true);
+    ASSERT_EQ(outcome.problems.size(), 1u);
+    EXPECT_NE(outcome.problems[0].find("γw/γE/γG 三个数"), std::string::npos);
+    EXPECT_EQ(sheet.qG, "");
+    EXPECT_FALSE(outcome.working.weight);
+}
+
+// Every entry of the codes' tables as the codes print them: GB 50009-2012 Tables 8.2.1 and 8.6.1
+// (α, k, I10; the cut-off and gradient heights), JGJ 102-2003 Table 5.3.4 (αmax), and the two code
+// sets' factors (GB 55001-2021 3.1.13 with GB 55002-2021; JGJ 102-2003 5.4.2).
+struct PrintedEntry {
+    const char* what;
+    double program, printed;
+};
+
+void PrintTo(const PrintedEntry& c, std::ostream* os) { *os << c.what; }
+
+class PrintedTables : public testing::TestWithParam<PrintedEntry> {};
+
+TEST_P(PrintedTables, HoldTheCodesValues) { EXPECT_EQ(GetParam().program, GetParam().printed); }
+
+const TerrainData& T(std::size_t i) { return Terrains()[i]; }
+double AlphaMax(std::size_t i) { return Intensities()[i].alphaMax; }
+const FactorsData& Set(std::size_t i) { return PartialFactors()[i]; }
+
+const PrintedEntry kPrintedEntries[] = {
+    {"A alpha", T(0).alpha, 0.12},   {"A k", T(0).k, 1.284},       {"A I10", T(0).I10, 0.12},
+    {"A cut-off", T(0).cutoff, 5},   {"A gradient", T(0).gradient, 300},
+    {"B alpha", T(1).alpha, 0.15},   {"B k", T(1).k, 1.000},       {"B I10", T(1).I10, 0.14},
+    {"B cut-off", T(1).cutoff, 10},  {"B gradient", T(1).gradient, 350},
+    {"C alpha", T(2).alpha, 0.22},   {"C k", T(2).k, 0.544},       {"C I10", T(2).I10, 0.23},
+    {"C cut-off", T(2).cutoff, 15},  {"C gradient", T(2).gradient, 450},
+    {"D alpha", T(3).alpha, 0.30},   {"D k", T(3).k, 0.262},       {"D I10", T(3).I10, 0.39},
+    {"D cut-off", T(3).cutoff, 30},  {"D gradient", T(3).gradient, 550},
+    {"none", AlphaMax(0), 0},        {"6", AlphaMax(1), 0.04},     {"7", AlphaMax(2), 0.08},
+    {"7 (0.15g)", AlphaMax(3), 0.12}, {"8", AlphaMax(4), 0.16},    {"8 (0.30g)", AlphaMax(5), 0.24},
+    {"9", AlphaMax(6), 0.32},
+    {"GB 55001 wind", Set(0).windGamma, 1.5},      {"GB 55001 earthquake", Set(0).earthquakeGamma, 1.4},
+    {"GB 55001 gravity", Set(0).weightGamma, 1.3}, {"GB 55001 floor", Set(0).gustFloor ? 1.0 : 0.0, 1},
+    {"JGJ 102 wind", Set(1).windGamma, 1.4},       {"JGJ 102 earthquake", Set(1).earthquakeGamma, 1.3},
+    {"JGJ 102 gravity", Set(1).weightGamma, 1.2},  {"JGJ 102 floor", Set(1).gustFloor ? 1.0 : 0.0, 0},
+    {"g", kPeakFactor, 2.5},         {"floor factor", kGustFloorFactor, 0.7},
+    {"betaE", kDynamicAmplification, 5.0}, {"glass", kGlassUnitWeight, 25.6},
+};
+
+INSTANTIATE_TEST_SUITE_P(Codes, PrintedTables, testing::ValuesIn(kPrintedEntries));
+
+// The heights the tables give are where μz and β stop changing.
+TEST(PrintedTables, HeightsOutsideTheCutOffAndTheGradientTakeThem) {
+    for (const TerrainData& terrain : Terrains()) {
+        SCOPED_TRACE(terrain.name);
+        const auto at = [&terrain](double z) {
+            LoadsSheet sheet = Wind(terrain.name, "1");
+            sheet.z = FixedThree(GeneralText(z));
+            const LoadsOutcome outcome = CalculateLoads(sheet, true, false);
+            return std::pair{sheet.muz, outcome.working.beta};
+        };
+        EXPECT_EQ(at(terrain.cutoff / 2), at(terrain.cutoff));
+        EXPECT_NE(at(terrain.cutoff + 1), at(terrain.cutoff));
+        EXPECT_EQ(at(terrain.gradient * 2), at(terrain.gradient));
+        EXPECT_NE(at(terrain.gradient - 1), at(terrain.gradient));
+    }
+}
 
 }  // namespace

@@ -59,13 +59,13 @@ void LoadsDialogTest::showsTheLoadsAsTheInputsAreTypedAndFillsTheWindow() {
         for (const auto& [label, shown] :
              {std::pair{"Label11", "1.621"}, std::pair{"Label13", "1.550"}, std::pair{"Label15", "1.600"},
               std::pair{"Label17", "2.211"}, std::pair{"Label20", "0.123"}, std::pair{"Label23", "0.307"},
-              std::pair{"Label26", "3.403"}})
+              std::pair{"Label30", "0.399"}, std::pair{"Label26", "3.403"}})
             QCOMPARE(Shown(dialog, label), QString(shown));
         QVERIFY(ok->isEnabled());
         ok->click();
     });
     QCOMPARE(form.Text1->text(), QString("3.403"));
-    QCOMPARE(form.Text4->text(), QString("0.307"));
+    QCOMPARE(form.Text4->text(), QString("0.399"));  // qG = 1.3 × 0.307
     AnswerBox(form, [&form] { form.Command1->click(); });
     QVERIFY(form.record);
     QCOMPARE(QString::fromStdString(form.record->tables.front().heading), QString("一、由建筑参数计算荷载"));

@@ -103,7 +103,7 @@ RowOutcome CalculateRow(const TableRow& row, const ScheduleColumns& columns, con
         outcome.problems.insert(outcome.problems.end(), derived.problems.begin(), derived.problems.end());
         if (derived.problems.empty() && windCells) {
             if (deriveWind) sheet.Text1 = loads.w;
-            if (deriveWeight) sheet.Text4 = loads.Gk;
+            if (deriveWeight) sheet.Text4 = loads.qG;
             outcome.loads = loads;
             outcome.loadsWorking = derived.working;
         }

@@ -464,7 +464,7 @@ TEST(Schedule, APanelListHasItsLoadsWorkedOutRowByRow) {
         for (std::size_t i = 0; i < kLoadResults; ++i)
             EXPECT_EQ(result[at + kResultCount + i], LoadShown(loads, LoadResultNames()[i].result)) << i;
         EXPECT_EQ(ResultsOf(result, at),
-                  WindowShows(loads.w.c_str(), La, Lb, false, {0, 1, 0, 0, 0}, loads.Gk.c_str()));
+                  WindowShows(loads.w.c_str(), La, Lb, false, {0, 1, 0, 0, 0}, loads.qG.c_str()));
     }
     EXPECT_EQ(outcome.results[2][at + kResultCount + 5], "3.403");  // the corner at 50 m
     EXPECT_EQ(outcome.results[4][at + kResultCount + 3], "1.000");  // the least wind load
@@ -472,7 +472,8 @@ TEST(Schedule, APanelListHasItsLoadsWorkedOutRowByRow) {
     const Cells& given = outcome.results[5];
     EXPECT_EQ(given[at + kResultCount], "");
     EXPECT_EQ(given[at + kResultCount + 6], "0.307");
-    EXPECT_EQ(ResultsOf(given, at), WindowShows("2.5", "1500", "2400", false, {0, 1, 0, 0, 0}, "0.307"));
+    EXPECT_EQ(given[at + kResultCount + 7], "0.399");  // qG = 1.3 × 0.307, which the width takes
+    EXPECT_EQ(ResultsOf(given, at), WindowShows("2.5", "1500", "2400", false, {0, 1, 0, 0, 0}, "0.399"));
     EXPECT_NE(outcome.results[6][at + NoteOf(outcome)].find("分区空白"), std::string::npos);
     EXPECT_NE(outcome.results[6][at + NoteOf(outcome)].find("写作 12+9A+12？"), std::string::npos);
     EXPECT_EQ(outcome.summary.unreadable, std::vector<int>{7});

@@ -353,7 +353,7 @@ const cases = {
     assert.equal(about.icon, "information");
   },
 
-  async "the loads dialog shows each load as the inputs change, and 确定 fills the window's w and Gk"() {
+  async "the loads dialog shows each load as the inputs change, and 确定 fills the window's w and qG"() {
     const page = await open();
     await page.browserContext().overridePermissions(url, ["clipboard-read", "clipboard-sanitized-write"]);
     const shown = (name) => read(page, `Form2-${name}`);
@@ -382,15 +382,16 @@ const cases = {
     await page.select("#Form2-Combo2-list", "角部");  // the arrow of a box that also takes a typed |μsl|
     assert.equal(await shown("Combo2"), "角部");
     await type(page, "Form2-Text3", "6+12A+6");
-    const loads = ["Label11", "Label13", "Label15", "Label17", "Label20", "Label23", "Label26"];
-    assert.deepEqual(await Promise.all(loads.map(shown)), ["1.621", "1.550", "1.600", "2.211", "0.123", "0.307", "3.403"]);
+    const loads = ["Label11", "Label13", "Label15", "Label17", "Label20", "Label23", "Label30", "Label26"];
+    assert.deepEqual(await Promise.all(loads.map(shown)),
+      ["1.621", "1.550", "1.600", "2.211", "0.123", "0.307", "0.399", "3.403"]);
     await page.select("#Form2-Combo4-list", "JGJ 102-2003");
     assert.equal(await shown("Label26"), "3.175");
     await page.select("#Form2-Combo4-list", "GB 55001-2021");
     assert.equal(await okEnabled(), true);
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => !document.getElementById("loads").open);
-    assert.deepEqual([await read(page, "Text1"), await read(page, "Text4")], ["3.403", "0.307"]);
+    assert.deepEqual([await read(page, "Text1"), await read(page, "Text4")], ["3.403", "0.399"]);  // qG = 1.3 × 0.307
 
     // The record opens with the loads while the window holds them, and no longer once w is typed over.
     const recordAfterCalculating = async () => {

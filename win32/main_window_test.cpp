@@ -798,7 +798,7 @@ TEST_F(Form1Window, TheLoadsDialogShowsEachLoadAsTheInputsChangeAndFillsTheWindo
         for (const auto& [label, shown] :
              {std::pair{"Label11", "1.621"}, std::pair{"Label13", "1.550"}, std::pair{"Label15", "1.600"},
               std::pair{"Label17", "2.211"}, std::pair{"Label20", "0.123"}, std::pair{"Label23", "0.307"},
-              std::pair{"Label26", "3.403"}})
+              std::pair{"Label30", "0.399"}, std::pair{"Label26", "3.403"}})
             EXPECT_EQ(TextOf(Form2ControlOf(dialog, label)), shown) << label;
         Choose(dialog, "Combo4", "JGJ 102-2003");
         EXPECT_EQ(TextOf(Form2ControlOf(dialog, "Label26")), "3.175");
@@ -808,7 +808,7 @@ TEST_F(Form1Window, TheLoadsDialogShowsEachLoadAsTheInputsChangeAndFillsTheWindo
     });
     ASSERT_TRUE(opened);
     EXPECT_EQ(Text("Text1"), "3.403");
-    EXPECT_EQ(Text("Text4"), "0.307");
+    EXPECT_EQ(Text("Text4"), "0.399");  // qG = 1.3 × 0.307
     ClickCalculate();
     RunCommand(form, CommandId::CopyRecord);
     const std::string record = ClipboardText(nullptr);
@@ -828,7 +828,7 @@ TEST_F(Form1Window, TheLoadsDialogCancelledOrWithoutGlassLeavesTheSelfWeight) {
         WithLoadsDialog(form, [cancel](HWND dialog) {
             TypeIn(dialog, "Text1", "0.55");
             TypeIn(dialog, "Text2", "50");
-            EXPECT_NE(TextOf(Form2ControlOf(dialog, "Label28")).find("取窗口中的自重 Gk 0.4"),
+            EXPECT_NE(TextOf(Form2ControlOf(dialog, "Label28")).find("取窗口中的自重 0.4 kN/m² 为 Gk"),
                       std::string::npos);
             EXPECT_EQ(TextOf(Form2ControlOf(dialog, "Label23")), "");
             SendMessageW(Form2ControlOf(dialog, cancel ? "Command2" : "Command1"), BM_CLICK, 0, 0);
