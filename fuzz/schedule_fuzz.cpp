@@ -35,7 +35,7 @@ std::string WithLineEnds(std::string_view bytes, std::uint8_t choice) {
 
 // The text through the reader and the calculator in pieces of `piece` bytes.
 std::vector<Cells> Streamed(std::string_view text, std::size_t piece) {
-    DelimitedReader reader(DetectSeparator(text.substr(0, kReadPiece)));
+    DelimitedReader reader(DetectSeparator(text.substr(0, kReadPiece), IsHeaderRow));
     ScheduleCalculator calculator({});
     std::vector<TableRow> rows;
     std::vector<Cells> results;

@@ -1,6 +1,9 @@
 #include "delimited_text.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -10,15 +13,41 @@ constexpr std::size_t kCellOverhead = 32;
 
 }  // namespace
 
-char DetectSeparator(std::string_view head) {
-    bool quoted = false;
-    for (const char c : head) {
-        if (c == '"') quoted = !quoted;
-        if (quoted) continue;
-        if (c == '\t') return '\t';
-        if (c == ',') return ',';
+char DetectSeparator(std::string_view head, HeaderTest isHeader) {
+    struct Reading {
+        char separator;
+        std::vector<TableRow> rows;
+    };
+    std::array<Reading, 2> readings = {Reading{',', ReadTable(head, ',')}, Reading{'\t', ReadTable(head, '\t')}};
+    const bool cut = !head.empty() && head.back() != '\n' && head.back() != '\r';
+    for (Reading& reading : readings)
+        if (cut && reading.rows.size() > 1) reading.rows.pop_back();  // a line the head ends inside
+
+    if (isHeader) {
+        std::array<std::optional<std::size_t>, 2> header;
+        for (std::size_t i = 0; i < readings.size(); ++i)
+            for (std::size_t row = 0; row < readings[i].rows.size() && !header[i]; ++row)
+                if (readings[i].rows[row].flaw == RowFlaw::None && isHeader(readings[i].rows[row].cells))
+                    header[i] = row;
+        if (header[0] || header[1]) {
+            if (!header[1]) return ',';
+            if (!header[0]) return '\t';
+            if (*header[0] != *header[1]) return *header[0] < *header[1] ? ',' : '\t';
+            return readings[1].rows[*header[1]].cells.size() > readings[0].rows[*header[0]].cells.size() ? '\t'
+                                                                                                        : ',';
+        }
     }
-    return ',';
+
+    // How many rows share the commonest width of two cells or more, and that width.
+    const auto agreement = [](const std::vector<TableRow>& rows) {
+        std::map<std::size_t, std::size_t> widths;
+        for (const TableRow& row : rows)
+            if (row.flaw == RowFlaw::None && row.cells.size() > 1) ++widths[row.cells.size()];
+        std::pair<std::size_t, std::size_t> best{0, 0};
+        for (const auto& [width, count] : widths) best = std::max(best, std::pair{count, width});
+        return best;
+    };
+    return agreement(readings[1].rows) > agreement(readings[0].rows) ? '\t' : ',';
 }
 
 void DelimitedReader::Flaw(RowFlaw flaw) {

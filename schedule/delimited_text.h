@@ -35,9 +35,15 @@ struct TableRow {
     char separator = ',';        // of the text it comes from
 };
 
-// The separator of a table: a tab when the first line that holds a tab or a comma outside quotes
-// holds a tab, else a comma. Title lines above a table hold neither.
-char DetectSeparator(std::string_view head);
+// Whether a row is a table's header, as whoever reads the table knows it.
+using HeaderTest = bool (*)(const Cells& row);
+
+// The separator of a table, a comma or a tab, from its first lines `head`: the one under which a
+// row is a header, the earlier such row, else the wider; without a header, the one under which the
+// most rows agree on one width of two cells or more; a comma where nothing tells. Both are counted
+// outside quotes as a reader takes them, so neither a quoted cell's tabs nor a stray quote mark in
+// a title decides it.
+char DetectSeparator(std::string_view head, HeaderTest isHeader = nullptr);
 
 // Reads rows from UTF-8 text given in pieces of any length, as it arrives from a file or a pipe.
 class DelimitedReader {

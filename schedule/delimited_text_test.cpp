@@ -54,15 +54,42 @@ const ReadCase kReadsCases[] = {
 INSTANTIATE_TEST_SUITE_P(Tables, Reads, testing::ValuesIn(kReadsCases),
                          [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
-// The first line with a tab or a comma outside quotes decides; a title line above holds neither.
-TEST(DelimitedText, TheSeparatorIsATabWhenTheFirstLineWithEitherHasATab) {
-    EXPECT_EQ(DetectSeparator("w\tLa\n"), '\t');
-    EXPECT_EQ(DetectSeparator("w,La\n"), ',');
-    EXPECT_EQ(DetectSeparator("\"a\tb\",c\n"), ',');
-    EXPECT_EQ(DetectSeparator("a,b\nc\td\n"), ',');
-    EXPECT_EQ(DetectSeparator("立面A 面板表\n\nw\tLa\n"), '\t');
-    EXPECT_EQ(DetectSeparator("立面A\rw\tLa\r"), '\t');
+struct SeparatorCase {
+    const char* name;
+    const char* head;
+    char separator;
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.name; }
+
+// A header here is a row that starts with "w".
+bool StartsWithW(const Cells& row) { return !row.empty() && row[0] == "w"; }
+
+class Separators : public testing::TestWithParam<SeparatorCase> {};
+
+// The header decides, read as a reader reads it; else the rows' own agreement. What quoted cells
+// hold and a stray quote mark in a title never decide it.
+TEST_P(Separators, FromTheHeaderOrTheRowsAgreement) {
+    EXPECT_EQ(DetectSeparator(GetParam().head, StartsWithW), GetParam().separator);
 }
+
+const SeparatorCase kSeparatorCases[] = {
+    {"TabbedHeader", "w\tLa\n", '\t'},
+    {"CommaHeader", "w,La\n", ','},
+    {"UnderATitleAndABlankLine", "立面A 面板表\n\nw\tLa\n", '\t'},
+    {"CarriageReturnsAlone", "立面A\rw\tLa\r", '\t'},
+    {"ATitleWithAStrayQuote", "某工程 12\" 玻璃, 续\nw,La,Lb\nA1,\"81\t+5\",2\n", ','},
+    {"QuotedTabsInTheFirstRows", "\"a\tb\",c\n\"d\te\",f\nw,La\n", ','},
+    {"ATabbedTitleAboveACommaHeader", "立面A\t续\nw,La,Lb\n", ','},
+    {"NoHeaderRowsAgreeOnTabs", "1,5\t2400\t0.4\n2.5\t1,500\t0.4\n", '\t'},
+    {"NoHeaderRowsAgreeOnCommas", "\"a\tb\",c\n1,2\n", ','},
+    {"NoHeaderOneRowEach", "a,b\nc\td\n", ','},
+    {"NothingTells", "一段文字", ','},
+    {"HeadEndingInsideALine", "w\tLa\n2.5\t15,00", '\t'},
+};
+
+INSTANTIATE_TEST_SUITE_P(Heads, Separators, testing::ValuesIn(kSeparatorCases),
+                         [](const testing::TestParamInfo<SeparatorCase>& info) { return info.param.name; });
 
 struct FlawCase {
     const char* name;

@@ -5,7 +5,7 @@
 ScheduleJob::ScheduleJob(std::string_view utf8, const ScheduleDefaults& defaults)
     : calculator_(defaults, true) {
     if (utf8.starts_with(kUtf8ByteOrderMark)) utf8.remove_prefix(3);
-    rows_ = ReadTable(utf8, DetectSeparator(utf8.substr(0, kReadPiece)));
+    rows_ = ReadTable(utf8, DetectSeparator(utf8.substr(0, kReadPiece), IsHeaderRow));
     outcome_.results.reserve(rows_.size() + 3);
 }
 

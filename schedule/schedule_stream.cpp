@@ -33,7 +33,7 @@ private:
 int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const ScheduleDefaults& defaults,
                 const std::string& inputName, const std::string& whereTheResultsGo) {
     ScheduleCalculator calculator(defaults);
-    TableDecoder decoder;
+    TableDecoder decoder(IsHeaderRow);
     ResultsWriter writer(out);
     std::vector<TableRow> rows;
     std::vector<Cells> results;

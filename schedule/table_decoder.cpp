@@ -24,7 +24,7 @@ void TableDecoder::Decode(bool end, std::vector<TableRow>& rows) {
         if (text_.size() < kReadPiece && !end) return;
         // A second mark after the encoding's, as a text pasted into a file keeps it: not a cell's.
         if (text_.starts_with(kUtf8ByteOrderMark)) text_.erase(0, 3);
-        reader_.emplace(DetectSeparator(std::string_view(text_).substr(0, kReadPiece)));
+        reader_.emplace(DetectSeparator(std::string_view(text_).substr(0, kReadPiece), isHeader_));
     }
     reader_->Feed(text_, rows);
     text_.clear();

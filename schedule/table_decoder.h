@@ -15,6 +15,9 @@
 
 class TableDecoder {
 public:
+    // `isHeader` tells the separator, as DetectSeparator takes it.
+    explicit TableDecoder(HeaderTest isHeader = nullptr) : isHeader_(isHeader) {}
+
     // Takes the next bytes; the rows they complete are appended to `rows`.
     void Feed(std::string_view bytes, std::vector<TableRow>& rows);
     // After the last bytes: the rest.
@@ -23,6 +26,7 @@ public:
 private:
     void Decode(bool end, std::vector<TableRow>& rows);
 
+    HeaderTest isHeader_;
     std::string bytes_, text_;
     std::optional<TextEncoding> encoding_;
     std::optional<DelimitedReader> reader_;
