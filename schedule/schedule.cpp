@@ -92,7 +92,7 @@ void ScheduleCalculator::Add(TableRow row, std::vector<Cells>& out) {
 }
 
 void ScheduleCalculator::Searching(TableRow row, std::vector<Cells>& out) {
-    if (row.flaw == RowFlaw::None && FieldsNamed(row.cells) > 0) {
+    if (row.flaw == RowFlaw::None && IsHeaderRow(row.cells)) {
         header_ = {std::move(row)};
         headerAt_ = row_;
         stage_ = Stage::UnderHeader;
@@ -119,7 +119,7 @@ void ScheduleCalculator::Searching(TableRow row, std::vector<Cells>& out) {
 }
 
 void ScheduleCalculator::UnderHeader(std::optional<TableRow> row, std::vector<Cells>& out) {
-    if (row && header_.size() == 1 && row->flaw == RowFlaw::None && FieldsNamed(row->cells) > 0) {
+    if (row && header_.size() == 1 && row->flaw == RowFlaw::None && IsSecondHeaderRow(row->cells)) {
         header_.push_back(std::move(*row));
         return;
     }

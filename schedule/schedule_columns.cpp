@@ -169,6 +169,14 @@ std::size_t FieldsNamed(const Cells& row) {
     return static_cast<std::size_t>(std::count(named.begin(), named.end(), true));
 }
 
+bool IsHeaderRow(const Cells& row) { return FieldsNamed(row) > 0; }
+
+bool IsSecondHeaderRow(const Cells& row) {
+    return IsHeaderRow(row) && std::none_of(row.begin(), row.end(), [](const std::string& cell) {
+               return HoldsDigit(cell) && !FieldNamed(ReadHeaderWord(cell).name);
+           });
+}
+
 HeaderReading ReadHeader(const Cells& first, const Cells* second) {
     HeaderReading reading;
     ScheduleColumns& columns = reading.columns;

@@ -58,6 +58,11 @@ struct ScheduleColumns {
 
 // How many fields a row names, as a header would: 0 when a cell is a number.
 std::size_t FieldsNamed(const Cells& row);
+// Whether a row is a header, or its first row: it names a field.
+bool IsHeaderRow(const Cells& row);
+// Whether a row under a header's first row is its second: it names a field, and every cell holding a
+// digit names one, so that a panel whose digits no person reads as numbers ("2E500") is a panel.
+bool IsSecondHeaderRow(const Cells& row);
 
 // The columns a header of one row gives, or of two, `second` under `first`. Where two columns name
 // a field, the more specific name takes it ("风荷载设计值" before "W"); an error where both are

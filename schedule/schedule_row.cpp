@@ -68,11 +68,13 @@ RowOutcome CalculateRow(const TableRow& row, const ScheduleColumns& columns, con
         w0 = number(ScheduleField::BasicPressure);
         z = number(ScheduleField::Height);
     }
-    const auto holds = [](const NumberCell& read) { return !read.number.empty(); };
+    // A title, a note or a total in words has no digit where the inputs stand; a digit there, however
+    // written ("2E500", "- 4200"), makes the row a panel, calculated or refused, never passed over.
     outcome.kind = RowKind::NoInputs;
-    if (!std::any_of(inputs.begin(), inputs.end(), holds) && !holds(w0) && !holds(z) &&
-        (!deriveWeight || IsBlankText(cell(ScheduleField::Glass))))
-        return outcome;
+    bool digits = false;
+    for (std::size_t field = 0; field < kScheduleFields; ++field)
+        digits = digits || HoldsDigit(cell(static_cast<ScheduleField>(field)));
+    if (!digits) return outcome;
 
     SealantSheet& sheet = outcome.sheet;
     std::string* texts[kInputFields] = {&sheet.Text1, &sheet.Text2, &sheet.Text3, &sheet.Text4};

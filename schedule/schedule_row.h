@@ -28,7 +28,7 @@ ScheduleDefaults DefaultsOf(const SealantSheet& window);
 
 enum class RowKind {
     Blank,       // every cell blank
-    NoInputs,    // no input holds a number: a title, a total, a note; comes back as it was
+    NoInputs,    // no input column holds a digit: a title, a total, a note; comes back as it was
     Calculated,  // every result reached, a warning perhaps among them
     Faulted,     // the calculation stopped at a fault
     Unreadable,  // an input is not a number, or a cell cannot be read: not calculated
