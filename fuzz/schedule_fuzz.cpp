@@ -4,6 +4,7 @@
 // the results written as CSV read back as the same table; and the stream gives what the whole text
 // gives.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,12 +26,26 @@ void Require(bool condition) {
 }
 
 // Input layout: a byte choosing the line ends (as given, CR alone, CR LF), a byte giving the size
-// of the pieces a stream delivers, then the bytes of the schedule.
+// of the pieces a stream delivers and whether the bytes are lengthened, then the bytes of the
+// schedule.
 std::string WithLineEnds(std::string_view bytes, std::uint8_t choice) {
     if (choice % 3 == 0) return std::string(bytes);
     std::string out;
     for (const char c : bytes) out += c != '\n' ? std::string(1, c) : choice % 3 == 1 ? "\r" : "\r\n";
     return out;
+}
+
+// With the two top bits of `choice`, a quarter of the inputs, the first line repeated within itself
+// past one piece of a file, so that what is read across pieces (an encoding's characters cut between
+// two, the separator's head ending inside a line) is fuzzed too, which inputs of libFuzzer's lengths
+// never reach. One long line, not a thousand rows, and through the file's pieces only, not the
+// small ones too: the fuzzer keeps a pace of its own.
+std::string Lengthened(const std::string& bytes, std::uint8_t choice) {
+    const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+    if ((choice & 0xC0) != 0xC0 || end == 0) return bytes;
+    std::string line;
+    while (line.size() <= kReadPiece) line += bytes.substr(0, end);
+    return line + bytes.substr(end);
 }
 
 // The text through the reader and the calculator in pieces of `piece` bytes.
@@ -74,8 +89,8 @@ std::string CommandLineResults(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    const std::string bytes =
-        WithLineEnds(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2), data[0]);
+    const std::string bytes = Lengthened(
+        WithLineEnds(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2), data[0]), data[1]);
     const std::size_t piece = data[1] % 64 + 1;
     std::string text = FileText(bytes);
     const std::string_view utf8 = std::string_view(text).starts_with(kUtf8ByteOrderMark)
@@ -87,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(row.size() >= outcome.resultColumns.first + outcome.resultColumns.count + 2);
     const std::string csv = ScheduleCsv(outcome.results);
     Require(ReadDelimited(std::string_view(csv).substr(3), ',') == outcome.results);
-    Require(Streamed(utf8, piece) == outcome.results);
+    if (bytes.size() <= kReadPiece) Require(Streamed(utf8, piece) == outcome.results);
     // Text the converters pass as it is streams to the very same bytes.
     if (DetectEncoding(std::string_view(bytes).substr(0, kReadPiece)) == TextEncoding::Utf8)
         Require(CommandLineResults(bytes) == (outcome.results.empty() ? std::string() : csv));

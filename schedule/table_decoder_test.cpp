@@ -1,0 +1,71 @@
+#include "schedule/table_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// One table in three encodings, several megabytes long, its marks "面板𠀀N": a character of two
+// bytes and one of four in GB18030, a surrogate pair in UTF-16, so that pieces of any size cut
+// characters somewhere.
+struct Encoded {
+    TextEncoding encoding;
+    std::string head, face, board, rare;  // "Mark,w,La,Lb,Gk\n", "面", "板", "𠀀" in the encoding
+};
+
+std::string AsUtf16LE(std::string_view ascii) {
+    std::string out;
+    for (const char c : ascii) out += std::string{c, '\0'};
+    return out;
+}
+
+constexpr int kDecodedRows = 70000;
+
+std::string DecoderTableIn(const Encoded& e, auto ascii) {
+    std::string bytes = e.head;
+    for (int row = 0; row < kDecodedRows; ++row)
+        bytes += e.face + e.board + e.rare + ascii(std::to_string(row) + ",2.5,1500,2400,0.4\n");
+    return bytes;
+}
+
+class Decoder : public testing::TestWithParam<std::size_t> {};
+
+// Fed in pieces as a file delivers them, a character cut between two pieces is read whole, and
+// every row comes out as the text has it.
+TEST_P(Decoder, ReadsEveryRowWholeWhereverThePiecesCut) {
+    const Encoded encodings[] = {
+        {TextEncoding::Gb18030, "Mark,w,La,Lb,Gk\n", "\xC3\xE6", "\xB0\xE5", "\x95\x32\x82\x36"},
+        {TextEncoding::Utf16LE, "\xFF\xFE" + AsUtf16LE("Mark,w,La,Lb,Gk\n"), "\x62\x97", "\x7F\x67",
+         std::string("\x40\xD8\x00\xDC", 4)},
+    };
+    for (const Encoded& e : encodings) {
+        if (!CanConvert(e.encoding)) GTEST_SKIP() << "no converter for " << EncodingName(e.encoding);
+        SCOPED_TRACE(EncodingName(e.encoding));
+        const std::string bytes = e.encoding == TextEncoding::Utf16LE
+                                      ? DecoderTableIn(e, [](const std::string& s) { return AsUtf16LE(s); })
+                                      : DecoderTableIn(e, [](const std::string& s) { return s; });
+        ASSERT_GT(bytes.size(), 2'000'000u);
+        TableDecoder decoder;
+        std::vector<TableRow> rows;
+        for (std::size_t at = 0; at < bytes.size(); at += GetParam())
+            decoder.Feed(std::string_view(bytes).substr(at, GetParam()), rows);
+        decoder.Finish(rows);
+        ASSERT_EQ(rows.size(), kDecodedRows + 1u);
+        EXPECT_EQ(rows[0].cells, (Cells{"Mark", "w", "La", "Lb", "Gk"}));
+        int wrong = 0;
+        for (int row = 0; row < kDecodedRows; ++row) {
+            const Cells expected{"面板𠀀" + std::to_string(row), "2.5", "1500", "2400", "0.4"};
+            if (rows[static_cast<std::size_t>(row) + 1].cells != expected && wrong++ < 3)
+                ADD_FAILURE() << "row " << row << ": " << rows[static_cast<std::size_t>(row) + 1].cells[0];
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A whole piece, one byte more (an odd size cuts UTF-16's code units and GB18030's pairs), and small
+// pieces that cut nearly every character.
+INSTANTIATE_TEST_SUITE_P(Pieces, Decoder, testing::Values(kReadPiece, kReadPiece + 1, std::size_t{4093}));
+
+}  // namespace
