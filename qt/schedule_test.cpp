@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <utility>
 
 #include "form/expected_window.h"
@@ -57,6 +59,7 @@ private slots:
     void openedScheduleInGb18030SavesItsResultsBesideIt();
     void aFileThatCannotBeOpenedIsSaidSo();
     void earlierResultsAreReplacedOnlyWhenTheUserSaysSo();
+    void saveAsPutsTheResultsInAnotherFileAndKeepsTheEarlierOnes();
     void templateCarriesTheWindowsInputs();
     void clipboardWithoutATableSaysHowToMakeOne();
 };
@@ -153,6 +156,53 @@ void ScheduleTest::earlierResultsAreReplacedOnlyWhenTheUserSaysSo() {
     QVERIFY2(replaced[1].text.endsWith("结果已保存到“" + results + "”。"), qPrintable(replaced[1].text));
     QVERIFY(contents().startsWith("\xEF\xBB\xBFw,La,Lb,Gk,"));
     QVERIFY(form.record.has_value());
+}
+
+// "另存为…": the results go to the file chosen in the save dialog, the earlier ones stay as they were;
+// a save dialog cancelled writes nothing.
+void ScheduleTest::saveAsPutsTheResultsInAnotherFileAndKeepsTheEarlierOnes() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("立面A.csv"), results = folder.filePath("立面A_计算结果.csv"),
+                  other = folder.filePath("立面A_第二次.csv");
+    for (const auto& [name, text] : {std::pair{path, QByteArray("w,La,Lb,Gk\r\n2.5,1500,2400,0.4\r\n")},
+                                     std::pair{results, QByteArray("earlier results")}}) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const auto contents = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    Form1 form;
+    form.show();
+    for (const bool cancel : {true, false}) {
+        QString suggested;
+        QTimer dialogs;
+        QObject::connect(&dialogs, &QTimer::timeout, &form, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            suggested = dialog->selectedFiles().value(0);
+            if (cancel) return dialog->reject();
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(other);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        dialogs.start(10);
+        const std::vector<SeenBox> boxes =
+            AnswerBoxes(form, [&] { form.OpenScheduleFile(path); }, {"另存为…"});
+        QCOMPARE(suggested, results);  // the dialog opens on the name it asked about
+        QCOMPARE(boxes.size(), cancel ? std::size_t{1} : std::size_t{2});
+        QCOMPARE(contents(results), QByteArray("earlier results"));
+        if (cancel) {
+            QVERIFY(!QFile::exists(other));
+            QVERIFY(!form.record.has_value());
+            continue;
+        }
+        QVERIFY2(boxes[1].text.endsWith("结果已保存到“" + other + "”。"), qPrintable(boxes[1].text));
+        QVERIFY(contents(other).startsWith("\xEF\xBB\xBFw,La,Lb,Gk,"));
+        QVERIFY(form.record.has_value());
+    }
 }
 
 void ScheduleTest::templateCarriesTheWindowsInputs() {
