@@ -47,6 +47,10 @@ TEST_P(Decoder, ReadsEveryRowWholeWhereverThePiecesCut) {
                                       ? DecoderTableIn(e, [](const std::string& s) { return AsUtf16LE(s); })
                                       : DecoderTableIn(e, [](const std::string& s) { return s; });
         ASSERT_GT(bytes.size(), 2'000'000u);
+        // "面板𠀀" as this platform's converter reads the mark whole (a Windows with GBK alone reads
+        // the four bytes as two unknown characters): cut anywhere, it must read the same.
+        const std::string mark = ToUtf8(e.face + e.board + e.rare, e.encoding);
+        if (e.encoding == TextEncoding::Utf16LE) EXPECT_EQ(mark, "面板𠀀");
         TableDecoder decoder;
         std::vector<TableRow> rows;
         for (std::size_t at = 0; at < bytes.size(); at += GetParam())
@@ -56,7 +60,7 @@ TEST_P(Decoder, ReadsEveryRowWholeWhereverThePiecesCut) {
         EXPECT_EQ(rows[0].cells, (Cells{"Mark", "w", "La", "Lb", "Gk"}));
         int wrong = 0;
         for (int row = 0; row < kDecodedRows; ++row) {
-            const Cells expected{"面板𠀀" + std::to_string(row), "2.5", "1500", "2400", "0.4"};
+            const Cells expected{mark + std::to_string(row), "2.5", "1500", "2400", "0.4"};
             if (rows[static_cast<std::size_t>(row) + 1].cells != expected && wrong++ < 3)
                 ADD_FAILURE() << "row " << row << ": " << rows[static_cast<std::size_t>(row) + 1].cells[0];
         }
