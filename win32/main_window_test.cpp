@@ -18,6 +18,7 @@
 #include "form/calculation_record.h"
 #include "form/daily_use.h"
 #include "form/expected_window.h"
+#include "form/input_hint.h"
 #include "form/loads_dialog.h"
 #include "form/print_layout.h"
 #include "form/release.h"
@@ -84,7 +85,17 @@ struct BoxWatch {
     std::vector<SeenBox> all;  // every box, in turn
     std::vector<int> answers;  // the button pressed in each box in turn, IDOK beyond them
     std::vector<HWND> answered;
+    std::wstring fileName;    // what a file dialog is given before its IDOK; "" cancels it
+    std::string suggested;    // the name a file dialog opened with
 } watch;
+
+// A file dialog's name box, by the ids of the common dialogs: edt1 in the old style, cmb13 in the
+// explorer's.
+HWND FileNameBox(HWND dialog) {
+    for (const int id : {0x480, 0x47C})
+        if (const HWND box = GetDlgItem(dialog, id)) return box;
+    return nullptr;
+}
 
 BOOL CALLBACK ReadBoxChild(HWND child, LPARAM into) {
     SeenBox& seen = *reinterpret_cast<SeenBox*>(into);
@@ -109,6 +120,15 @@ LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE && ClassOf(box) == "#32770" &&
         std::find(watch.answered.begin(), watch.answered.end(), box) == watch.answered.end()) {
         watch.answered.push_back(box);
+        if (const HWND name = FileNameBox(box)) {
+            // Typed into as a user types a name, then its own button pressed.
+            watch.suggested = TextOf(name);
+            SetWindowTextW(name, watch.fileName.c_str());
+            const int answer = watch.fileName.empty() ? IDCANCEL : IDOK;
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+            return CallNextHookEx(watch.hook, code, wParam, lParam);
+        }
         SeenBox seen;
         seen.shown = true;
         seen.title = TextOf(box);
@@ -521,7 +541,10 @@ TEST_P(Form1Hints, MarkTheInputAndTellHowItIsRead) {
     EXPECT_EQ(IsWindowVisible(mark) != FALSE, *c.hint != 0);
     EXPECT_EQ(TextOf(mark), "！");
     EXPECT_EQ(TooltipText(form, mark), c.hint);
-    EXPECT_EQ(TooltipText(form, box), c.hint);
+    // The box's own tooltip adds what it should hold, where its caption does not say.
+    const std::string purpose = InputPurpose(c.box);
+    EXPECT_EQ(TooltipText(form, box),
+              *c.hint ? std::string(c.hint) + (purpose.empty() ? "" : "\n" + purpose) : purpose);
     ClickCalculate();
     EXPECT_EQ(Text("Label8"), c.Label8);
 
@@ -534,7 +557,8 @@ const HintCase kForm1HintsCases[] = {
     HintCase{"Text2", "1,500", "“1,500”将按 1 计算", "7", {170, 72, 183, 90}},
     HintCase{"Text2", "１５００", "“１５００”将按 0 计算，请使用半角数字", "7", {170, 72, 183, 90}},
     HintCase{"Text1", "", "空白，将按 0 计算", "7", {170, 40, 183, 58}},
-    HintCase{"Text4", " 0 .4", "", "9.375", {170, 136, 183, 154}}};
+    HintCase{"Text4", " 0 .4", "", "9.375", {170, 136, 183, 154}},
+    HintCase{"Text4", "0,4", "“0,4”将按 0 计算", "9.375", {170, 136, 183, 154}}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, Form1Hints, testing::ValuesIn(kForm1HintsCases));
 
@@ -989,6 +1013,55 @@ TEST_F(Form1Window, EarlierResultsAreReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(contents().rfind("\xEF\xBB\xBFw,La,Lb,Gk,", 0), 0u);
     DeleteFileW(path.c_str());
     DeleteFileW(results.c_str());
+}
+
+// "另存为…": the results go to the file named in the save dialog, the earlier ones stay as they were;
+// a save dialog cancelled writes nothing.
+TEST_F(Form1Window, SaveAsPutsTheResultsInAnotherFileAndKeepsTheEarlierOnes) {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + L"立面C.csv",
+                       results = std::wstring(folder) + L"立面C_计算结果.csv",
+                       other = std::wstring(folder) + L"立面C_第二次.csv";
+    const auto write = [](const std::wstring& name, const std::string& text) {
+        std::FILE* file = _wfopen(name.c_str(), L"wb");
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    };
+    const auto contents = [](const std::wstring& name) {
+        std::string text;
+        if (std::FILE* file = _wfopen(name.c_str(), L"rb")) {
+            char piece[4096];
+            for (std::size_t read; (read = std::fread(piece, 1, sizeof piece, file)) > 0;)
+                text.append(piece, read);
+            std::fclose(file);
+        }
+        return text;
+    };
+    write(path, "w,La,Lb,Gk\r\n2.5,1500,2400,0.4\r\n");
+    write(results, "earlier results");
+    DeleteFileW(other.c_str());
+
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "saved");
+        const std::vector<SeenBox> boxes = AnsweringEach(
+            [&] {
+                watch.fileName = cancel ? L"" : other;
+                OpenScheduleFile(form, path);
+            },
+            {IDNO});
+        EXPECT_EQ(watch.suggested, "立面C_计算结果.csv");  // the dialog opens on the name it asked about
+        EXPECT_EQ(contents(results), "earlier results");
+        if (cancel) {
+            EXPECT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(GetFileAttributesW(other.c_str()), INVALID_FILE_ATTRIBUTES);
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_NE(boxes[1].text.find("结果已保存到“" + Utf8(other) + "”。"), std::string::npos) << boxes[1].text;
+        EXPECT_EQ(contents(other).rfind("\xEF\xBB\xBFw,La,Lb,Gk,", 0), 0u);
+    }
+    for (const std::wstring& name : {path, results, other}) DeleteFileW(name.c_str());
 }
 
 TEST_F(Form1Window, TheScheduleTemplateCarriesTheWindowsInputs) {
