@@ -25,7 +25,7 @@ Message ScheduleMessage(const ScheduleSummary& summary, const std::string& where
             "\n" + RowList(summary.warned) + "的结构胶厚度大于 " + ConstantText(kMaximumThickness) + " mm。";
     if (!summary.faulted.empty()) text += "\n" + RowList(summary.faulted) + "计算出错，见该行结果。";
     if (!summary.unreadable.empty()) text += "\n" + RowList(summary.unreadable) + "无法读取，见该行“注意”。";
-    if (!summary.passedOver.empty()) text += "\n" + RowList(summary.passedOver) + "没有数值，原样保留。";
+    if (!summary.passedOver.empty()) text += "\n" + RowList(summary.passedOver) + "各输入列中没有数字，原样保留。";
     text += "\n各项取自：";
     for (const std::string& read : summary.columnsRead) text += "\n" + read;
     for (const std::string& setAside : summary.setAside) text += "\n" + setAside;

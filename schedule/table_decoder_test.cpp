@@ -50,7 +50,9 @@ TEST_P(Decoder, ReadsEveryRowWholeWhereverThePiecesCut) {
         // "面板𠀀" as this platform's converter reads the mark whole (a Windows with GBK alone reads
         // the four bytes as two unknown characters): cut anywhere, it must read the same.
         const std::string mark = ToUtf8(e.face + e.board + e.rare, e.encoding);
-        if (e.encoding == TextEncoding::Utf16LE) EXPECT_EQ(mark, "面板𠀀");
+        if (e.encoding == TextEncoding::Utf16LE) {
+            EXPECT_EQ(mark, "面板𠀀");
+        }
         TableDecoder decoder;
         std::vector<TableRow> rows;
         for (std::size_t at = 0; at < bytes.size(); at += GetParam())
