@@ -220,6 +220,17 @@ std::string FixedThree(std::string_view text) {
     return result;
 }
 
+std::string ThreeDecimals(double value) { return FixedThree(GeneralText(value)); }
+
+std::optional<double> ShownNumber(std::string_view shown) {
+    if (shown.starts_with(' ')) shown.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), value);
+    if (shown.empty() || error != std::errc() || end != shown.data() + shown.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 std::string SignedSingleText(float value) {
     std::string text = ShortestText(value, 7);
     return text.front() == '-' ? text : " " + text;

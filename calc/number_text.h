@@ -3,6 +3,7 @@
 // Conversions between numbers and texts that every input and result of the calculation passes
 // through. None depends on the locale: the decimal separator is always ".", never any grouping.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +39,14 @@ std::string GeneralText(double value);
 // The number in a text with every integer digit and exactly three decimals, rounded on the
 // text's decimal digits, halves away from zero: "7.0005" -> "7.001", "6" -> "6.000".
 std::string FixedThree(std::string_view text);
+
+// A value as a calculation book prints it and the next step reads it: three decimals of its
+// 15-digit text, 0.4096 -> "0.410".
+std::string ThreeDecimals(double value);
+
+// The value of a result as the program shows it, a plain decimal ("9.375", "7", " 14.616"); none
+// for any other text ("（未选）", an error).
+std::optional<double> ShownNumber(std::string_view shown);
 
 // A single rounded to 7 significant digits in its shortest form, with a blank in front when it is
 // not negative: 14.616f -> " 14.616".

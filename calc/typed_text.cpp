@@ -73,3 +73,15 @@ bool HoldsDigit(std::string_view text) {
             return true;
     return false;
 }
+
+std::string QuotedText(std::string_view text) {
+    constexpr std::size_t kShown = 12;
+    std::size_t characters = 0, end = 0;
+    for (; end < text.size(); ++end) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;  // inside a character
+        if (characters++ == kShown) break;
+    }
+    std::string quoted = "“" + std::string(text.substr(0, end));
+    if (end < text.size()) quoted += "…";
+    return quoted + "”";
+}

@@ -22,3 +22,7 @@ bool IsBlankText(std::string_view text);
 
 // Whether a text holds a digit, an ASCII or a full-width one.
 bool HoldsDigit(std::string_view text);
+
+// A text as a hint or a message quotes it: in “ ”, at most 12 characters, cut at a character
+// boundary and marked "…" where it is longer.
+std::string QuotedText(std::string_view text);

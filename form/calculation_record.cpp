@@ -21,9 +21,6 @@ std::string Equals(const std::string& symbol, const std::string& shown) {
     return symbol + (shown.starts_with(' ') ? " =" : " = ") + shown;
 }
 
-// An intermediate value to three decimals.
-std::string ThreeDecimals(double value) { return FixedThree(GeneralText(value)); }
-
 // "1.35×10⁻⁵": the expansion coefficient as the code writes it.
 std::string Expansion() {
     static constexpr const char* kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/typed_text.h"
+
 // The hint for an input's text, or "" when the text, less the blanks the reading removes, is a
 // plain number: "“1,500”将按 1 计算", "空白，将按 0 计算".
 std::string InputHint(std::string_view text);
@@ -18,7 +20,3 @@ std::string InputPurpose(std::string_view control);
 
 // A text box's tooltip: the hint for its text, then what it should hold.
 std::string BoxTooltip(std::string_view control, std::string_view text);
-
-// A text as a hint or a message quotes it: in “ ”, at most 12 characters, cut at a character
-// boundary and marked "…" where it is longer.
-std::string QuotedText(std::string_view text);

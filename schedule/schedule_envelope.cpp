@@ -1,29 +1,15 @@
 #include "schedule_envelope.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
+#include "calc/number_text.h"
 #include "schedule_row.h"
-
-namespace {
-
-// The value of a result as shown, a plain decimal the calculation wrote ("9.375", "7", " 14.616"),
-// or none for any other text.
-std::optional<double> ShownValue(std::string_view shown) {
-    if (shown.starts_with(' ')) shown.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), value);
-    if (shown.empty() || error != std::errc() || end != shown.data() + shown.size()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 void ScheduleEnvelope::Add(int row, const Cells& results) {
     if (largest_.size() < results.size()) largest_.resize(results.size());
     for (std::size_t i = 0; i < results.size(); ++i) {
-        const std::optional<double> value = ShownValue(results[i]);
+        const std::optional<double> value = ShownNumber(results[i]);
         if (value && (!largest_[i].set || *value > largest_[i].value)) largest_[i] = {true, *value, row, results[i]};
     }
 }
