@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Panels, Winds, testing::ValuesIn(kWindsCases),
 
 // Names as Excel and web pages export them, a no-break or a zero-width space after them.
 TEST(Winds, BlanksAroundANameAreNoPartOfIt) {
-    LoadsSheet sheet = With(Wind("B\u00A0", "50", "大面\u00A0", "0.55\u200B"), "7\u3000", "0.307",
-                            "\uFEFFGB 55001-2021 ");
+    LoadsSheet sheet =
+        With(Wind("B\u00A0", "50", "大面\u00A0", "0.55\u200B"), "7\u3000", "0.307", "\uFEFFGB 55001-2021 ");
     const LoadsOutcome outcome = CalculateLoads(sheet, true, false);
     ASSERT_TRUE(outcome.problems.empty()) << outcome.problems.front();
     EXPECT_EQ(sheet.w, "2.573");  // 1.5 × 1.658 + 0.5 × 1.4 × 0.123
@@ -163,8 +163,8 @@ TEST(Winds, WhatCannotBeReadIsNamedAndNothingIsWorkedOut) {
     const LoadsOutcome outcome = CalculateLoads(sheet, true, false);
     EXPECT_EQ(outcome.problems,
               (std::vector<std::string>{
-                  "基本风压“0,45”不是正数", "计算高度空白", "地面粗糙度“E”应为 A、B、C 或 D",
-                  "分区“中部”应为大面、角部或 μsl 的数值",
+                  "基本风压“0,45”不是数值（逗号只能作千位分隔，如 1,500；小数点应写作“.”）", "计算高度空白",
+                  "地面粗糙度“E”应为 A、B、C 或 D", "分区“中部”应为大面、角部或 μsl 的数值",
                   "抗震设防烈度“7.5”应为无、6、7、7 (0.15g)、8、8 (0.30g) 或 9",
                   "分项系数“1.5”应为 GB 55001-2021、JGJ 102-2003，或 γw/γE 两个数（如 1.5/1.4，γG 取 "
                   "1.3）、γw/γE/γG 三个数"}));
@@ -284,28 +284,50 @@ class PrintedTables : public testing::TestWithParam<PrintedEntry> {};
 
 TEST_P(PrintedTables, HoldTheCodesValues) { EXPECT_EQ(GetParam().program, GetParam().printed); }
 
-const TerrainData& T(std::size_t i) { return Terrains()[i]; }
-double AlphaMax(std::size_t i) { return Intensities()[i].alphaMax; }
-const FactorsData& Set(std::size_t i) { return PartialFactors()[i]; }
+const TerrainData& T(const char* name) { return *FindTerrain(name); }
+double AlphaMax(const char* name) { return FindIntensity(name)->alphaMax; }
+const FactorsData& Set(const char* name) { return *CodeSetsNamed(name).at(0); }
 
 const PrintedEntry kPrintedEntries[] = {
-    {"A alpha", T(0).alpha, 0.12},   {"A k", T(0).k, 1.284},       {"A I10", T(0).I10, 0.12},
-    {"A cut-off", T(0).cutoff, 5},   {"A gradient", T(0).gradient, 300},
-    {"B alpha", T(1).alpha, 0.15},   {"B k", T(1).k, 1.000},       {"B I10", T(1).I10, 0.14},
-    {"B cut-off", T(1).cutoff, 10},  {"B gradient", T(1).gradient, 350},
-    {"C alpha", T(2).alpha, 0.22},   {"C k", T(2).k, 0.544},       {"C I10", T(2).I10, 0.23},
-    {"C cut-off", T(2).cutoff, 15},  {"C gradient", T(2).gradient, 450},
-    {"D alpha", T(3).alpha, 0.30},   {"D k", T(3).k, 0.262},       {"D I10", T(3).I10, 0.39},
-    {"D cut-off", T(3).cutoff, 30},  {"D gradient", T(3).gradient, 550},
-    {"none", AlphaMax(0), 0},        {"6", AlphaMax(1), 0.04},     {"7", AlphaMax(2), 0.08},
-    {"7 (0.15g)", AlphaMax(3), 0.12}, {"8", AlphaMax(4), 0.16},    {"8 (0.30g)", AlphaMax(5), 0.24},
-    {"9", AlphaMax(6), 0.32},
-    {"GB 55001 wind", Set(0).windGamma, 1.5},      {"GB 55001 earthquake", Set(0).earthquakeGamma, 1.4},
-    {"GB 55001 gravity", Set(0).weightGamma, 1.3}, {"GB 55001 floor", Set(0).gustFloor ? 1.0 : 0.0, 1},
-    {"JGJ 102 wind", Set(1).windGamma, 1.4},       {"JGJ 102 earthquake", Set(1).earthquakeGamma, 1.3},
-    {"JGJ 102 gravity", Set(1).weightGamma, 1.2},  {"JGJ 102 floor", Set(1).gustFloor ? 1.0 : 0.0, 0},
-    {"g", kPeakFactor, 2.5},         {"floor factor", kGustFloorFactor, 0.7},
-    {"betaE", kDynamicAmplification, 5.0}, {"glass", kGlassUnitWeight, 25.6},
+    {"A alpha", T("A").alpha, 0.12},
+    {"A k", T("A").k, 1.284},
+    {"A I10", T("A").I10, 0.12},
+    {"A cut-off", T("A").cutoff, 5},
+    {"A gradient", T("A").gradient, 300},
+    {"B alpha", T("B").alpha, 0.15},
+    {"B k", T("B").k, 1.000},
+    {"B I10", T("B").I10, 0.14},
+    {"B cut-off", T("B").cutoff, 10},
+    {"B gradient", T("B").gradient, 350},
+    {"C alpha", T("C").alpha, 0.22},
+    {"C k", T("C").k, 0.544},
+    {"C I10", T("C").I10, 0.23},
+    {"C cut-off", T("C").cutoff, 15},
+    {"C gradient", T("C").gradient, 450},
+    {"D alpha", T("D").alpha, 0.30},
+    {"D k", T("D").k, 0.262},
+    {"D I10", T("D").I10, 0.39},
+    {"D cut-off", T("D").cutoff, 30},
+    {"D gradient", T("D").gradient, 550},
+    {"none", AlphaMax("无"), 0},
+    {"6", AlphaMax("6"), 0.04},
+    {"7", AlphaMax("7"), 0.08},
+    {"7 (0.15g)", AlphaMax("7 (0.15g)"), 0.12},
+    {"8", AlphaMax("8"), 0.16},
+    {"8 (0.30g)", AlphaMax("8 (0.30g)"), 0.24},
+    {"9", AlphaMax("9"), 0.32},
+    {"GB 55001 wind", Set("GB 55001-2021").windGamma, 1.5},
+    {"GB 55001 earthquake", Set("GB 55001-2021").earthquakeGamma, 1.4},
+    {"GB 55001 gravity", Set("GB 55001-2021").weightGamma, 1.3},
+    {"GB 55001 floor", Set("GB 55001-2021").gustFloor ? 1.0 : 0.0, 1},
+    {"JGJ 102 wind", Set("JGJ 102-2003").windGamma, 1.4},
+    {"JGJ 102 earthquake", Set("JGJ 102-2003").earthquakeGamma, 1.3},
+    {"JGJ 102 gravity", Set("JGJ 102-2003").weightGamma, 1.2},
+    {"JGJ 102 floor", Set("JGJ 102-2003").gustFloor ? 1.0 : 0.0, 0},
+    {"g", kPeakFactor, 2.5},
+    {"floor factor", kGustFloorFactor, 0.7},
+    {"betaE", kDynamicAmplification, 5.0},
+    {"glass", kGlassUnitWeight, 25.6},
 };
 
 INSTANTIATE_TEST_SUITE_P(Codes, PrintedTables, testing::ValuesIn(kPrintedEntries));
