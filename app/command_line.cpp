@@ -101,20 +101,23 @@ std::string BuildingDataHelp() {
         captions += (field > kWindowFields ? "、" : "") + FieldCaption(which);
         symbols += (field > kWindowFields ? ", " : "") + FieldSymbol(which);
     }
-    const FactorsData& set = PartialFactors()[0];
+    const FactorsData& set = DefaultCodeSet();
     const std::string factors = set.name, gammaG = GeneralText(set.weightGamma);
+    std::string others;
+    for (const FactorsData& other : CodeSets())
+        if (&other != &set) others += (others.empty() ? "" : "、") + std::string(other.name);
     return "可选的建筑参数列（计算高度以 m 计）：\n" + captions + "。\n没有" +
            FieldCaption(ScheduleField::WindLoad) + "的行由前五项算出 w，没有" +
            FieldCaption(ScheduleField::SelfWeight) + "的行由" + FieldCaption(ScheduleField::Glass) +
            "算出 Gk，粘接宽度取 qG = γG·Gk；\n" + FieldCaption(ScheduleField::Factors) + "空白时取 " +
-           factors + "，也可写 " + PartialFactors()[1].name + "，或 γw/γE（γG 取 " + gammaG +
+           factors + "，也可写 " + others + "，或 γw/γE（γG 取 " + gammaG +
            "）、γw/γE/γG。\n"
            "Optional building data: " +
            symbols +
            " (z in m).\n"
            "A row without w has it worked out from the first five, without Gk from the glass, the\n"
            "bonding width then taking qG = γG·Gk. Blank factors are " +
-           factors + "; or " + PartialFactors()[1].name + ",\nγw/γE (γG " + gammaG + ") or γw/γE/γG.\n";
+           factors + "; or " + others + ",\nγw/γE (γG " + gammaG + ") or γw/γE/γG.\n";
 }
 
 // How a schedule's columns are named, in the program's own names and defaults.

@@ -1,12 +1,13 @@
 // Writes what the window's tests expect (expected_window) as JSON, for the page's tests in node:
-// { "version", "controls": [...], "calculations": [...], "schedule": {...} } with the names of the
-// C++ fields.
+// { "version", "controls": [...], "calculations": [...], "schedule": {...}, "purposes": {...} } with
+// the names of the C++ fields.
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "form/expected_window.h"
+#include "form/input_hint.h"
 #include "form/release.h"
 
 namespace {
@@ -70,6 +71,13 @@ int main() {
                 ", \"Option1\": " + Boolean(row.Option1) + ", \"ticks\": " + ticks(row.ticks) + "}";
         separator = ",\n";
     }
-    json += "]}}\n";
+    // What each text box should hold where its caption does not say it, as its tooltip adds.
+    json += "]},\n\"purposes\": {";
+    separator = "";
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
+        json += separator + Quoted(box) + ": " + Quoted(InputPurpose(box));
+        separator = ", ";
+    }
+    json += "}}\n";
     std::fputs(json.c_str(), stdout);
 }

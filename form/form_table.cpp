@@ -121,7 +121,7 @@ TwipsRect WindowTwips(const Control& control) { return ClientTwipsIn(kControls, 
 std::span<const char* const> FocusOrder() { return kFocusOrder; }
 
 // "宋体" 9 pt is the window's default font, for which its layout was drawn.
-FontSpec FontOf(Face face) {
+FontFace FontOf(Face face) {
     switch (face) {
     case SongBold: return {"宋体", 10.5, true, false, kGB2312};
     case SongUnderlined: return {"宋体", 9, false, true, kGB2312};

@@ -22,7 +22,7 @@ struct Control {
     Face face = Face::Default;
 };
 
-struct FontSpec {
+struct FontFace {
     const char* family;
     double points;
     bool bold;
@@ -54,7 +54,7 @@ TwipsRect ClientTwipsIn(std::span<const Control> table, const Control& control);
 // The controls that take the keyboard focus, in Tab order; the first has the focus at start.
 std::span<const char* const> FocusOrder();
 
-FontSpec FontOf(Face face);
+FontFace FontOf(Face face);
 
 // "Check1(3)" for element 3 of the control array Check1.
 std::string IndexedName(std::string_view array, int index);

@@ -51,36 +51,36 @@ TEST(FocusOrder, HoldsEveryControlThatTakesTheFocusOnce) {
     EXPECT_STREQ(order.front(), "Text1");
 }
 
-TEST(Form2Controls, EveryControlLiesInsideItsFrameAndTheDialogAndEachInputTakesTheFocus) {
+TEST(LoadsDialogControls, EveryControlLiesInsideItsFrameAndTheDialogAndEachInputTakesTheFocus) {
     std::set<std::string> seen, inputs;
-    for (const Control& control : Form2Controls()) {
+    for (const Control& control : LoadsDialogControls()) {
         SCOPED_TRACE(control.name);
         EXPECT_TRUE(seen.insert(control.name).second) << "listed twice";
-        EXPECT_EQ(FindForm2Control(control.name), &control);
+        EXPECT_EQ(FindLoadsDialogControl(control.name), &control);
         if (*control.parent) {
-            const Control* frame = FindForm2Control(control.parent);
+            const Control* frame = FindLoadsDialogControl(control.parent);
             ASSERT_NE(frame, nullptr);
             EXPECT_TRUE(seen.contains(frame->name)) << "a frame comes before its children";
             EXPECT_TRUE(Inside({control.left, control.top, control.width, control.height},
                                {0, 0, frame->width, frame->height}));
         }
-        EXPECT_TRUE(Inside(Form2Twips(control), {0, 0, kForm2Width, kForm2Height}));
+        EXPECT_TRUE(Inside(LoadsDialogTwips(control), {0, 0, kLoadsDialogWidth, kLoadsDialogHeight}));
         if (control.kind == ControlKind::TextBox || control.kind == ControlKind::ComboBox ||
             control.kind == ControlKind::Button)
             inputs.insert(control.name);
         EXPECT_EQ(ComboListOf(control.name) != nullptr, control.kind == ControlKind::ComboBox);
     }
-    const auto order = Form2FocusOrder();
+    const auto order = LoadsDialogFocusOrder();
     EXPECT_EQ(std::set<std::string>(order.begin(), order.end()), inputs);
     EXPECT_EQ(order.size(), inputs.size());
 }
 
 // Each drop-down box starts on an item of its own list.
-TEST(Form2Controls, EachDropDownStartsOnOneOfItsItems) {
-    for (const Control& control : Form2Controls()) {
+TEST(LoadsDialogControls, EachDropDownStartsOnOneOfItsItems) {
+    for (const Control& control : LoadsDialogControls()) {
         const ComboList* list = ComboListOf(control.name);
         if (!list) continue;
-        EXPECT_NE(std::find(list->items.begin(), list->items.end(), Form2InitialText(control)),
+        EXPECT_NE(std::find(list->items.begin(), list->items.end(), LoadsDialogInitialText(control)),
                   list->items.end())
             << control.name;
     }

@@ -2,6 +2,7 @@
 
 #include "calc/number_text.h"
 #include "loads/panel_loads.h"
+#include "loads_dialog.h"
 
 namespace {
 
@@ -17,18 +18,6 @@ bool HasFullWidthCharacters(std::string_view text) {
 }
 
 }  // namespace
-
-std::string QuotedText(std::string_view text) {
-    constexpr std::size_t kShown = 12;
-    std::size_t characters = 0, end = 0;
-    for (; end < text.size(); ++end) {
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;  // inside a character
-        if (characters++ == kShown) break;
-    }
-    std::string quoted = "“" + std::string(text.substr(0, end));
-    if (end < text.size()) quoted += "…";
-    return quoted + "”";
-}
 
 std::string InputHint(std::string_view text) {
     const std::string kept = WithoutBlanks(text);
@@ -53,9 +42,10 @@ std::string InputHint(std::string_view text) {
 std::string InputPurpose(std::string_view control) {
     if (control != "Text4") return "";
     std::string sets;
-    for (const FactorsData& set : PartialFactors())
+    for (const FactorsData& set : CodeSets())
         sets += (sets.empty() ? "" : "，") + std::string(set.name) + " 取 " + GeneralText(set.weightGamma);
-    return "填自重的设计值 qG = γG·Gk（kN/m²），γG 按 " + sets + "；由建筑参数计算荷载时，由玻璃配置算得后填入";
+    return "填自重的设计值 qG = γG·Gk（" + std::string(UnitName(Unit::Load)) + "），γG 按 " + sets + "；" +
+           LoadsDialogTitle() + "时，由" + NameOf(LoadInput::Glass).caption + "算得后填入";
 }
 
 std::string BoxTooltip(std::string_view control, std::string_view text) {

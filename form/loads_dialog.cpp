@@ -1,5 +1,6 @@
 #include "loads_dialog.h"
 
+#include <deque>
 #include <iterator>
 
 #include "calc/number_text.h"
@@ -10,62 +11,87 @@ namespace {
 
 using enum ControlKind;
 
-// clang-format off
-const Control kControls[] = {
-    // name        kind      parent    caption                  left   top  width height
-    {"Frame1",    Frame,    "",       "建筑参数",                 120,   120,  3480, 3720},
-    {"Label1",    Label,    "Frame1", "基本风压 w0",              120,   390,  1200,  255},
-    {"Text1",     TextBox,  "Frame1", "",                        1320,   360,  1200,  300},
-    {"Label2",    Label,    "Frame1", "kN/m²",                   2580,   390,   660,  255},
-    {"Label3",    Label,    "Frame1", "计算高度 z",               120,   810,  1200,  255},
-    {"Text2",     TextBox,  "Frame1", "",                        1320,   780,  1200,  300},
-    {"Label4",    Label,    "Frame1", "m",                       2580,   810,   660,  255},
-    {"Label5",    Label,    "Frame1", "地面粗糙度",               120,  1230,  1200,  255},
-    {"Combo1",    ComboBox, "Frame1", "",                        1320,  1200,  1200,  330},
-    {"Label6",    Label,    "Frame1", "分区",                     120,  1650,  1200,  255},
-    {"Combo2",    ComboBox, "Frame1", "",                        1320,  1620,  1200,  330},
-    {"Label7",    Label,    "Frame1", "抗震设防烈度",             120,  2070,  1200,  255},
-    {"Combo3",    ComboBox, "Frame1", "",                        1320,  2040,  1200,  330},
-    {"Label8",    Label,    "Frame1", "玻璃配置",                 120,  2490,  1200,  255},
-    {"Text3",     TextBox,  "Frame1", "",                        1320,  2460,  2040,  300},
-    {"Label9",    Label,    "Frame1", "分项系数",                 120,  2910,  1200,  255},
-    {"Combo4",    ComboBox, "Frame1", "",                         120,  3240,  3240,  330},
-    {"Frame2",    Frame,    "",       "荷载",                    3720,   120,  3360, 3720},
-    {"Label10",   Label,    "Frame2", "高度变化系数 μz",          120,   390,  1740,  255},
-    {"Label11",   Result,   "Frame2", "",                        1920,   390,   780,  255},
-    {"Label12",   Label,    "Frame2", "阵风系数 βgz",             120,   810,  1740,  255},
-    {"Label13",   Result,   "Frame2", "",                        1920,   810,   780,  255},
-    {"Label14",   Label,    "Frame2", "局部体型系数 μsl",         120,  1230,  1740,  255},
-    {"Label15",   Result,   "Frame2", "",                        1920,  1230,   780,  255},
-    {"Label16",   Label,    "Frame2", "风荷载标准值 wk",          120,  1650,  1740,  255},
-    {"Label17",   Result,   "Frame2", "",                        1920,  1650,   780,  255},
-    {"Label18",   Label,    "Frame2", "kN/m²",                   2760,  1650,   540,  255},
-    {"Label19",   Label,    "Frame2", "地震作用标准值 qEk",       120,  2070,  1740,  255},
-    {"Label20",   Result,   "Frame2", "",                        1920,  2070,   780,  255},
-    {"Label21",   Label,    "Frame2", "kN/m²",                   2760,  2070,   540,  255},
-    {"Label22",   Label,    "Frame2", "自重 Gk",                  120,  2490,  1740,  255},
-    {"Label23",   Result,   "Frame2", "",                        1920,  2490,   780,  255},
-    {"Label24",   Label,    "Frame2", "kN/m²",                   2760,  2490,   540,  255},
-    {"Label29",   Label,    "Frame2", "自重设计值 qG",            120,  2910,  1740,  255},
-    {"Label30",   Result,   "Frame2", "",                        1920,  2910,   780,  255},
-    {"Label31",   Label,    "Frame2", "kN/m²",                   2760,  2910,   540,  255},
-    {"Label25",   Label,    "Frame2", "设计值 w",                 120,  3330,  1740,  255},
-    {"Label26",   Result,   "Frame2", "",                        1920,  3330,   780,  255},
-    {"Label27",   Label,    "Frame2", "kN/m²",                   2760,  3330,   540,  255},
-    {"Label28",   Label,    "",       "",                         120,  3960,  6960,  720},
-    {"Command1",  Button,   "",       "确定",                    4560,  4800,  1200,  375},
-    {"Command2",  Button,   "",       "取消",                    5880,  4800,  1200,  375},
+// Captions from the loads' own names, kept for the table's life.
+const char* Kept(std::string text) {
+    static std::deque<std::string> kept;
+    return kept.emplace_back(std::move(text)).c_str();
+}
+const char* LabelText(LoadInput input) { return Kept(LabelOf(NameOf(input))); }
+const char* LabelText(LoadResult result) { return Kept(LabelOf(NameOf(result))); }
+const char* UnitText(LoadInput input) { return UnitName(NameOf(input).unit); }
+const char* UnitText(LoadResult result) { return UnitName(NameOf(result).unit); }
+
+using enum LoadInput;
+using enum LoadResult;
+
+std::span<const Control> Controls() {
+    // clang-format off
+    static const Control controls[] = {
+        // name               kind      parent           caption                    left    top  width height
+        {"BuildingFrame",      Frame,    "",              "建筑参数",                     120,   120,  3480, 3720},
+        {"BasicPressureLabel", Label,    "BuildingFrame", LabelText(BasicPressure),   120,   390,  1200,  255},
+        {"BasicPressureBox",   TextBox,  "BuildingFrame", "",                        1320,   360,  1200,  300},
+        {"BasicPressureUnit",  Label,    "BuildingFrame", UnitText(BasicPressure),   2580,   390,   660,  255},
+        {"HeightLabel",        Label,    "BuildingFrame", LabelText(HeightAboveGround),          120,   810,  1200,  255},
+        {"HeightBox",          TextBox,  "BuildingFrame", "",                        1320,   780,  1200,  300},
+        {"HeightUnit",         Label,    "BuildingFrame", UnitText(HeightAboveGround),          2580,   810,   660,  255},
+        {"TerrainLabel",       Label,    "BuildingFrame", LabelText(Terrain),         120,  1230,  1200,  255},
+        {"TerrainList",        ComboBox, "BuildingFrame", "",                        1320,  1200,  1200,  330},
+        {"ZoneLabel",          Label,    "BuildingFrame", LabelText(Zone),            120,  1650,  1200,  255},
+        {"ZoneList",           ComboBox, "BuildingFrame", "",                        1320,  1620,  1200,  330},
+        {"IntensityLabel",     Label,    "BuildingFrame", LabelText(Intensity),       120,  2070,  1200,  255},
+        {"IntensityList",      ComboBox, "BuildingFrame", "",                        1320,  2040,  1200,  330},
+        {"GlassLabel",         Label,    "BuildingFrame", LabelText(Glass),           120,  2490,  1200,  255},
+        {"GlassBox",           TextBox,  "BuildingFrame", "",                        1320,  2460,  2040,  300},
+        {"FactorsLabel",       Label,    "BuildingFrame", LabelText(Factors),         120,  2910,  1200,  255},
+        {"FactorsList",        ComboBox, "BuildingFrame", "",                         120,  3240,  3240,  330},
+        {"LoadsFrame",         Frame,    "",              "荷载",                      3720,   120,  3960, 3720},
+        {"MuzLabel",           Label,    "LoadsFrame",    LabelText(Muz),             120,   390,  2280,  255},
+        {"MuzResult",          Result,   "LoadsFrame",    "",                        2460,   390,   780,  255},
+        {"BetaGzLabel",        Label,    "LoadsFrame",    LabelText(BetaGz),          120,   810,  2280,  255},
+        {"BetaGzResult",       Result,   "LoadsFrame",    "",                        2460,   810,   780,  255},
+        {"MuslLabel",          Label,    "LoadsFrame",    LabelText(Musl),            120,  1230,  2280,  255},
+        {"MuslResult",         Result,   "LoadsFrame",    "",                        2460,  1230,   780,  255},
+        {"WkLabel",            Label,    "LoadsFrame",    LabelText(Wk),              120,  1650,  2280,  255},
+        {"WkResult",           Result,   "LoadsFrame",    "",                        2460,  1650,   780,  255},
+        {"WkUnit",             Label,    "LoadsFrame",    UnitText(Wk),              3300,  1650,   540,  255},
+        {"QEkLabel",           Label,    "LoadsFrame",    LabelText(QEk),             120,  2070,  2280,  255},
+        {"QEkResult",          Result,   "LoadsFrame",    "",                        2460,  2070,   780,  255},
+        {"QEkUnit",            Label,    "LoadsFrame",    UnitText(QEk),             3300,  2070,   540,  255},
+        {"GkLabel",            Label,    "LoadsFrame",    LabelText(Gk),              120,  2490,  2280,  255},
+        {"GkResult",           Result,   "LoadsFrame",    "",                        2460,  2490,   780,  255},
+        {"GkUnit",             Label,    "LoadsFrame",    UnitText(Gk),              3300,  2490,   540,  255},
+        {"QGLabel",            Label,    "LoadsFrame",    LabelText(QG),              120,  2910,  2280,  255},
+        {"QGResult",           Result,   "LoadsFrame",    "",                        2460,  2910,   780,  255},
+        {"QGUnit",             Label,    "LoadsFrame",    UnitText(QG),              3300,  2910,   540,  255},
+        {"WLabel",             Label,    "LoadsFrame",    LabelText(W),               120,  3330,  2280,  255},
+        {"WResult",            Result,   "LoadsFrame",    "",                        2460,  3330,   780,  255},
+        {"WUnit",              Label,    "LoadsFrame",    UnitText(W),               3300,  3330,   540,  255},
+        {"NoteLabel",          Label,    "",              "",                         120,  3960,  7560,  720},
+        {"OkButton",           Button,   "",              "确定",                      5160,  4800,  1200,  375},
+        {"CancelButton",       Button,   "",              "取消",                      6480,  4800,  1200,  375},
+    };
+    // clang-format on
+    return controls;
+}
+
+const char* const kFocusOrder[] = {"BasicPressureBox", "HeightBox",     "TerrainList",
+                                   "ZoneList",         "IntensityList", "GlassBox",
+                                   "FactorsList",      "OkButton",      "CancelButton"};
+
+// Each input with the box that gives it, each result with the label that shows it.
+const std::pair<const char*, LoadInput> kInputs[] = {
+    {"BasicPressureBox", BasicPressure},
+    {"HeightBox", HeightAboveGround},
+    {"TerrainList", Terrain},
+    {"ZoneList", Zone},
+    {"IntensityList", Intensity},
+    {"GlassBox", Glass},
+    {"FactorsList", Factors},
 };
-// clang-format on
-
-const char* const kFocusOrder[] = {"Text1", "Text2",  "Combo1",   "Combo2",  "Combo3",
-                                   "Text3", "Combo4", "Command1", "Command2"};
-
-// Each result with the load it shows.
 const std::pair<const char*, LoadResult> kResults[] = {
-    {"Label11", LoadResult::Muz}, {"Label13", LoadResult::BetaGz}, {"Label15", LoadResult::Musl},
-    {"Label17", LoadResult::Wk},  {"Label20", LoadResult::QEk},    {"Label23", LoadResult::Gk},
-    {"Label30", LoadResult::QG},  {"Label26", LoadResult::W},
+    {"MuzResult", Muz}, {"BetaGzResult", BetaGz}, {"MuslResult", Musl}, {"WkResult", Wk},
+    {"QEkResult", QEk}, {"GkResult", Gk},         {"QGResult", QG},     {"WResult", W},
 };
 
 std::vector<std::string> Names(const auto& table) {
@@ -76,29 +102,29 @@ std::vector<std::string> Names(const auto& table) {
 
 const std::vector<ComboList>& Combos() {
     static const std::vector<ComboList> combos = {
-        {"Combo1", Names(Terrains()), false},
-        {"Combo2", {"大面", "角部"}, true},
-        {"Combo3", Names(Intensities()), false},
-        {"Combo4", Names(PartialFactors()), true},
+        {"TerrainList", Names(Terrains()), false},
+        {"ZoneList", Names(Zones()), true},
+        {"IntensityList", Names(Intensities()), false},
+        {"FactorsList", Names(CodeSets()), true},
     };
     return combos;
 }
 
 }  // namespace
 
-std::string Form2Title() {
+std::string LoadsDialogTitle() {
     std::string title = CommandOf(CommandId::DeriveLoads).caption;
     if (title.ends_with("…")) title.resize(title.size() - std::string_view("…").size());
     return title;
 }
 
-std::span<const Control> Form2Controls() { return kControls; }
+std::span<const Control> LoadsDialogControls() { return Controls(); }
 
-const Control* FindForm2Control(std::string_view name) { return FindControlIn(kControls, name); }
+const Control* FindLoadsDialogControl(std::string_view name) { return FindControlIn(Controls(), name); }
 
-TwipsRect Form2Twips(const Control& control) { return ClientTwipsIn(kControls, control); }
+TwipsRect LoadsDialogTwips(const Control& control) { return ClientTwipsIn(Controls(), control); }
 
-std::span<const char* const> Form2FocusOrder() { return kFocusOrder; }
+std::span<const char* const> LoadsDialogFocusOrder() { return kFocusOrder; }
 
 const ComboList* ComboListOf(std::string_view control) {
     for (const ComboList& combo : Combos())
@@ -108,24 +134,18 @@ const ComboList* ComboListOf(std::string_view control) {
 
 // Terrain B, the general zone, intensity 7 and the factors that prevail: the common case, each in
 // sight before "确定"; the pressure, the height and the glass are the panel's own, to be typed.
-std::string Form2InitialText(const Control& control) {
-    if (control.name == std::string_view("Combo1")) return "B";
-    if (control.name == std::string_view("Combo2")) return "大面";
-    if (control.name == std::string_view("Combo3")) return "7";
-    if (control.name == std::string_view("Combo4")) return PartialFactors()[0].name;
+std::string LoadsDialogInitialText(const Control& control) {
+    if (control.name == std::string_view("TerrainList")) return FindTerrain("B")->name;
+    if (control.name == std::string_view("ZoneList")) return Zones().front().name;
+    if (control.name == std::string_view("IntensityList")) return FindIntensity("7")->name;
+    if (control.name == std::string_view("FactorsList")) return DefaultCodeSet().name;
     return control.kind == TextBox ? "" : control.caption;
 }
 
 std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std::string& windowGk) {
     DerivedLoads derived;
     LoadsSheet& sheet = derived.sheet;
-    sheet.w0 = dialog.Text("Text1");
-    sheet.z = dialog.Text("Text2");
-    sheet.terrain = dialog.Text("Combo1");
-    sheet.zone = dialog.Text("Combo2");
-    sheet.intensity = dialog.Text("Combo3");
-    sheet.glass = dialog.Text("Text3");
-    sheet.factors = dialog.Text("Combo4");
+    for (const auto& [control, input] : kInputs) InputOf(sheet, input) = dialog.Text(control);
     const bool glass = !IsBlankText(sheet.glass);
     sheet.Gk = glass ? "" : windowGk;
     const LoadsOutcome outcome = CalculateLoads(sheet, true, glass);
@@ -134,20 +154,28 @@ std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std
     std::vector<std::string> notes = outcome.problems;
     if (outcome.problems.empty()) {
         const bool earthquake = outcome.working.intensity && outcome.working.intensity->alphaMax > 0;
+        const std::string noGlass = "未填" + std::string(NameOf(LoadInput::Glass).caption) + "：";
         if (!glass && earthquake)
-            notes.push_back("未填玻璃配置：地震作用取窗口中的自重 " + windowGk +
-                            " kN/m² 为 Gk（它若是设计值 qG，则偏于安全），确定后自重不变");
+            notes.push_back(noGlass + "地震作用取窗口中的自重 " + windowGk + " " + UnitName(Unit::Load) +
+                            " 为 Gk（它若是设计值 qG，则偏于安全），确定后自重不变");
         else if (!glass)
-            notes.push_back("未填玻璃配置：确定后自重不变");
-        if (outcome.working.betaFromFloor) notes.push_back("βgz 取下限 1 + 0.7/√μz");
-        if (outcome.working.w0Raised) notes.push_back("w0 小于 0.30 kN/m²，按 0.30 计");
+            notes.push_back(noGlass + "确定后自重不变");
+        const std::string load = std::string(" ") + UnitName(Unit::Load);
+        if (outcome.working.betaFromFloor)
+            notes.push_back("βgz 取下限 1 + " + GeneralText(kGustFloorFactor) + "/√μz");
+        if (outcome.working.w0Raised)
+            notes.push_back("w0 小于 " + GeneralText(kLeastBasicPressure) + load + "，按 " +
+                            GeneralText(kLeastBasicPressure) + " 计");
         if (outcome.working.zUsed != outcome.working.z)
-            notes.push_back("z 按 " + GeneralText(outcome.working.zUsed) + " m 计");
-        if (outcome.working.wkRaised) notes.push_back("wk 小于 1.0 kN/m²，取 1.0");
+            notes.push_back("z 按 " + GeneralText(outcome.working.zUsed) + " " + UnitName(Unit::Height) +
+                            " 计");
+        if (outcome.working.wkRaised)
+            notes.push_back("wk 小于 " + GeneralText(kLeastWindLoad) + load + "，取 " +
+                            GeneralText(kLeastWindLoad));
     }
     std::string note;
     for (const std::string& each : notes) note += (note.empty() ? "" : "；") + each;
-    dialog.SetText("Label28", note);
+    dialog.SetText("NoteLabel", note);
     // Gk and qG show only where the glass gave them, so the window's own self weight never looks
     // derived.
     for (const auto& [control, result] : kResults) {
@@ -155,7 +183,7 @@ std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std
         const bool shown = weight ? outcome.working.weight : outcome.problems.empty();
         dialog.SetText(control, shown ? LoadShown(sheet, result) : "");
     }
-    dialog.SetEnabled("Command1", outcome.problems.empty());
+    dialog.SetEnabled("OkButton", outcome.problems.empty());
     if (!outcome.problems.empty()) return std::nullopt;
     return derived;
 }

@@ -15,19 +15,19 @@
 #include "form_table.h"
 
 // The dialog's client area, in twips.
-constexpr int kForm2Width = 7200;
-constexpr int kForm2Height = 5340;
+constexpr int kLoadsDialogWidth = 7800;
+constexpr int kLoadsDialogHeight = 5340;
 
 // The title bar's text: the menu entry's caption without its ellipsis.
-std::string Form2Title();
+std::string LoadsDialogTitle();
 
 // Every control, frames before their children.
-std::span<const Control> Form2Controls();
-const Control* FindForm2Control(std::string_view name);
+std::span<const Control> LoadsDialogControls();
+const Control* FindLoadsDialogControl(std::string_view name);
 // A control's place in the dialog's client area, a frame's child moved by its frame.
-TwipsRect Form2Twips(const Control& control);
+TwipsRect LoadsDialogTwips(const Control& control);
 // The controls that take the keyboard focus, in Tab order; the first has the focus at start.
-std::span<const char* const> Form2FocusOrder();
+std::span<const char* const> LoadsDialogFocusOrder();
 
 // A drop-down box's items, and whether a text of one's own may be typed in it instead.
 struct ComboList {
@@ -38,7 +38,7 @@ struct ComboList {
 const ComboList* ComboListOf(std::string_view control);
 
 // What an input of the dialog starts with: a text box's text, a drop-down box's choice.
-std::string Form2InitialText(const Control& control);
+std::string LoadsDialogInitialText(const Control& control);
 
 // The dialog as the command sees it: its inputs' texts by name, its results and note to show, and
 // whether "确定" can be pressed.

@@ -34,6 +34,9 @@ constexpr const char* kWindowGk = "0.4";
 const DialogCase kDialogCases[] = {
     {"CornerWithGlass", "0.55", "50", "B", "角部", "7", "6+12A+6", "GB 55001-2021 (γw 1.5, γE 1.4)", "1.621",
      "1.550", "1.600", "2.211", "0.123", "0.307", "0.399", "3.403", ""},
+    // The pressure read as a schedule's cell reads it, with its unit.
+    {"PressureWithItsUnit", "0.55kPa", "50 m", "B", "角部", "7", "6+12A+6", "", "1.621", "1.550", "1.600", "2.211",
+     "0.123", "0.307", "0.399", "3.403", ""},
     // Without glass the earthquake takes the window's Gk, which "确定" leaves as it is.
     {"GeneralZoneWithoutGlass", "0.55", "50", "B", "大面", "7", "", "GB 55001-2021 (γw 1.5, γE 1.4)", "1.621",
      "1.550", "1.200", "1.658", "0.160", "", "", "2.599", "地震作用取窗口中的自重 0.4 kN/m² 为 Gk"},
@@ -42,7 +45,7 @@ const DialogCase kDialogCases[] = {
     // Every floor at once: w0 raised to 0.30, z to the cut-off of C, wk to 1.0.
     {"LowPanelInTown", "0.25", "5", "C", "大面", "无", "8", "JGJ 102-2003 (γw 1.4, γE 1.3)", "0.650", "2.052",
      "1.200", "1.000", "0.000", "0.205", "0.246", "1.400",
-     "w0 小于 0.30 kN/m²，按 0.30 计；z 按 15 m 计；wk 小于 1.0 kN/m²，取 1.0"},
+     "w0 小于 0.3 kN/m²，按 0.3 计；z 按 15 m 计；wk 小于 1 kN/m²，取 1"},
 };
 
 class UpdatesTheDialog : public testing::TestWithParam<DialogCase> {};
@@ -50,20 +53,20 @@ class UpdatesTheDialog : public testing::TestWithParam<DialogCase> {};
 TEST_P(UpdatesTheDialog, ShowsEveryLoadAndOpensConfirm) {
     const DialogCase& c = GetParam();
     FakeDialog dialog;
-    dialog.texts = {{"Text1", c.w0},         {"Text2", c.z},     {"Combo1", c.terrain}, {"Combo2", c.zone},
-                    {"Combo3", c.intensity}, {"Text3", c.glass}, {"Combo4", c.factors}};
+    dialog.texts = {{"BasicPressureBox", c.w0},         {"HeightBox", c.z},     {"TerrainList", c.terrain}, {"ZoneList", c.zone},
+                    {"IntensityList", c.intensity}, {"GlassBox", c.glass}, {"FactorsList", c.factors}};
     const auto derived = UpdateLoadsDialog(dialog, kWindowGk);
-    ASSERT_TRUE(derived) << dialog.texts["Label28"];
+    ASSERT_TRUE(derived) << dialog.texts["NoteLabel"];
     for (const auto& [label, shown] :
-         {std::pair{"Label11", c.muz}, std::pair{"Label13", c.betaGz}, std::pair{"Label15", c.musl},
-          std::pair{"Label17", c.wk}, std::pair{"Label20", c.qEk}, std::pair{"Label23", c.Gk},
-          std::pair{"Label30", c.qG}, std::pair{"Label26", c.w}})
+         {std::pair{"MuzResult", c.muz}, std::pair{"BetaGzResult", c.betaGz}, std::pair{"MuslResult", c.musl},
+          std::pair{"WkResult", c.wk}, std::pair{"QEkResult", c.qEk}, std::pair{"GkResult", c.Gk},
+          std::pair{"QGResult", c.qG}, std::pair{"WResult", c.w}})
         EXPECT_EQ(dialog.texts[label], shown) << label;
-    EXPECT_TRUE(dialog.enabled["Command1"]);
+    EXPECT_TRUE(dialog.enabled["OkButton"]);
     if (*c.note)
-        EXPECT_NE(dialog.texts["Label28"].find(c.note), std::string::npos) << dialog.texts["Label28"];
+        EXPECT_NE(dialog.texts["NoteLabel"].find(c.note), std::string::npos) << dialog.texts["NoteLabel"];
     else
-        EXPECT_EQ(dialog.texts["Label28"], "");
+        EXPECT_EQ(dialog.texts["NoteLabel"], "");
     EXPECT_EQ(derived->sheet.w, c.w);
     EXPECT_EQ(derived->working.weight, *c.Gk != '\0');
 }
@@ -76,15 +79,15 @@ TEST(UpdatesTheDialog, NamesWhatKeepsTheWindFromBeingWorkedOutAndClosesConfirm) 
         const char *w0, *glass, *note;
     };
     for (const Case c : {Case{"", "6+12A+6", "基本风压空白"}, Case{"0.55", "12+9+12", "写作 12+9A+12？"},
-                         Case{"-0.5", "6", "不是正数"}}) {
+                         Case{"-0.5", "6", "是负数，应为正值"}, Case{"0", "6", "不是正数"}}) {
         FakeDialog dialog;
-        dialog.texts = {{"Text1", c.w0}, {"Text2", "50"},    {"Combo1", "B"}, {"Combo2", "大面"},
-                        {"Combo3", "7"}, {"Text3", c.glass}, {"Combo4", ""}};
-        dialog.texts["Label26"] = "3.403";  // what an earlier input showed
+        dialog.texts = {{"BasicPressureBox", c.w0}, {"HeightBox", "50"},    {"TerrainList", "B"}, {"ZoneList", "大面"},
+                        {"IntensityList", "7"}, {"GlassBox", c.glass}, {"FactorsList", ""}};
+        dialog.texts["WResult"] = "3.403";  // what an earlier input showed
         EXPECT_FALSE(UpdateLoadsDialog(dialog, kWindowGk)) << c.w0 << " " << c.glass;
-        EXPECT_FALSE(dialog.enabled["Command1"]);
-        EXPECT_NE(dialog.texts["Label28"].find(c.note), std::string::npos) << dialog.texts["Label28"];
-        EXPECT_EQ(dialog.texts["Label26"], "");
+        EXPECT_FALSE(dialog.enabled["OkButton"]);
+        EXPECT_NE(dialog.texts["NoteLabel"].find(c.note), std::string::npos) << dialog.texts["NoteLabel"];
+        EXPECT_EQ(dialog.texts["WResult"], "");
     }
 }
 
@@ -103,17 +106,17 @@ public:
 TEST(ApplyLoads, FillsTheWindLoadAndTheSelfWeightOnlyWhereTheGlassGaveIt) {
     for (const char* glass : {"6+12A+6", ""}) {
         FakeDialog dialog;
-        dialog.texts = {{"Text1", "0.55"}, {"Text2", "50"},  {"Combo1", "B"}, {"Combo2", "大面"},
-                        {"Combo3", "7"},   {"Text3", glass}, {"Combo4", ""}};
+        dialog.texts = {{"BasicPressureBox", "0.55"}, {"HeightBox", "50"},  {"TerrainList", "B"}, {"ZoneList", "大面"},
+                        {"IntensityList", "7"},   {"GlassBox", glass}, {"FactorsList", ""}};
         const auto derived = UpdateLoadsDialog(dialog, kWindowGk);
         ASSERT_TRUE(derived);
         FakeWindow window;
         ApplyLoads(window, *derived);
-        EXPECT_EQ(window.texts["Text1"], dialog.texts["Label26"]);
+        EXPECT_EQ(window.texts["Text1"], dialog.texts["WResult"]);
         // The design value γG·Gk, as the bonding width under permanent load takes it; Gk beside it.
         EXPECT_EQ(window.texts["Text4"], *glass ? "0.399" : "0.4");
-        EXPECT_EQ(dialog.texts["Label23"], *glass ? "0.307" : "");
-        EXPECT_EQ(dialog.texts["Label30"], *glass ? "0.399" : "");
+        EXPECT_EQ(dialog.texts["GkResult"], *glass ? "0.307" : "");
+        EXPECT_EQ(dialog.texts["QGResult"], *glass ? "0.399" : "");
     }
 }
 

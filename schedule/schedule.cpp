@@ -20,7 +20,7 @@ std::vector<std::string> ResultHeaders(bool loads) {
     std::vector<std::string> headers;
     for (const ResultOf& result : Results()) headers.push_back(ResultHeader(result));
     if (loads)
-        for (const LoadResultName& load : LoadResultNames()) headers.push_back(LoadHeader(load));
+        for (const LoadResult load : LoadResults()) headers.push_back(HeaderOf(NameOf(load)));
     headers.push_back("注意");
     headers.push_back("提示");
     return headers;
@@ -263,7 +263,7 @@ void ScheduleCalculator::WriteResults(const RowOutcome& outcome, Cells& result) 
     if (outcome.warning) cell(Note()) = ThicknessWarning().text;
     if (loads_ && outcome.loads)
         for (std::size_t i = 0; i < kLoadResults; ++i)
-            cell(kResultCount + i) = LoadShown(*outcome.loads, LoadResultNames()[i].result);
+            cell(kResultCount + i) = LoadShown(*outcome.loads, LoadResults()[i]);
     bool faultShown = false;
     for (std::size_t i = 0; i < kResultCount; ++i) {
         const std::string& shown = ShownText(outcome.sheet, Results()[i]);

@@ -51,7 +51,7 @@ public:
     // The column of the results in every row given, once the table is found, and how many of them
     // are numbers: the window's results, and the loads where the table has the building's data.
     std::size_t ResultsColumn() const { return width_; }
-    std::size_t ResultCount() const { return Note(); }
+    std::size_t ResultCount() const { return kResultCount + (loads_ ? kLoadResults : 0); }
 
     // The schedule's record: a summary of every row with its governing results, then the full
     // record of each row that governs a width or the thickness. Only with `keepRecord`.
@@ -77,7 +77,7 @@ private:
     // The row in the summary, the envelope, the record and the rows to name.
     void Count(int number, const RowOutcome& outcome, const Cells& result);
     // Where a row's note stands among its result cells, its hints after it; and how many there are.
-    std::size_t Note() const { return kResultCount + (loads_ ? kLoadResults : 0); }
+    std::size_t Note() const { return ResultCount(); }
     std::size_t ResultCells() const { return Note() + 2; }
 
     ScheduleDefaults defaults_;

@@ -114,15 +114,22 @@ std::string FieldCaption(ScheduleField field) {
     case ScheduleField::SelfWeight: return FindControl("Label12")->caption;
     case ScheduleField::PanelHeight: return "面板高度";
     case ScheduleField::StructureTypes: return "结构类型";
-    case ScheduleField::BasicPressure: return "基本风压";
-    case ScheduleField::Height: return "计算高度";
-    case ScheduleField::Terrain: return "地面粗糙度";
-    case ScheduleField::Zone: return "分区";
-    case ScheduleField::Intensity: return "抗震设防烈度";
-    case ScheduleField::Glass: return "玻璃配置";
-    case ScheduleField::Factors: return "分项系数";
+    default: break;
     }
-    return "";
+    return NameOf(LoadInputOf(field)).caption;
+}
+
+LoadInput LoadInputOf(ScheduleField field) {
+    switch (field) {
+    case ScheduleField::HeightAboveGround: return LoadInput::HeightAboveGround;
+    case ScheduleField::Terrain: return LoadInput::Terrain;
+    case ScheduleField::Zone: return LoadInput::Zone;
+    case ScheduleField::Intensity: return LoadInput::Intensity;
+    case ScheduleField::Glass: return LoadInput::Glass;
+    case ScheduleField::Factors: return LoadInput::Factors;
+    default: break;
+    }
+    return LoadInput::BasicPressure;
 }
 
 std::string FieldSymbol(ScheduleField field) {
@@ -132,7 +139,7 @@ std::string FieldSymbol(ScheduleField field) {
     case ScheduleField::LongSide: return "Lb";
     case ScheduleField::SelfWeight: return "Gk";
     case ScheduleField::BasicPressure: return "w0";
-    case ScheduleField::Height: return "z";
+    case ScheduleField::HeightAboveGround: return "z";
     case ScheduleField::Terrain: return "terrain";
     case ScheduleField::Zone: return "zone";
     case ScheduleField::Intensity: return "intensity";
@@ -145,7 +152,7 @@ std::string FieldSymbol(ScheduleField field) {
 
 Unit FieldUnit(ScheduleField field) {
     if (field == ScheduleField::ShortSide || field == ScheduleField::LongSide) return Unit::Length;
-    return field == ScheduleField::Height ? Unit::Height : Unit::Load;
+    return field == ScheduleField::HeightAboveGround ? Unit::Height : Unit::Load;
 }
 
 bool IsNumberCell(std::string_view cell) {
@@ -248,7 +255,7 @@ HeaderReading ReadHeader(const Cells& first, const Cells* second) {
         const auto which = static_cast<ScheduleField>(field);
         const int column = columns.of[field];
         const bool numeric =
-            field < kInputFields || which == ScheduleField::BasicPressure || which == ScheduleField::Height;
+            field < kInputFields || which == ScheduleField::BasicPressure || which == ScheduleField::HeightAboveGround;
         if (column == kNoColumn || !numeric) continue;
         if (const std::string& unit = units[static_cast<std::size_t>(column)];
             !unit.empty() && MatchUnit(unit, FieldUnit(which)) == UnitMatch::Other)
@@ -266,7 +273,7 @@ bool IsUnitsRow(const Cells& row, const ScheduleColumns& columns, std::string& e
     std::string wrong;
     for (std::size_t field = 0; field < kScheduleFields; ++field) {
         if (field >= kInputFields && static_cast<ScheduleField>(field) != ScheduleField::BasicPressure &&
-            static_cast<ScheduleField>(field) != ScheduleField::Height)
+            static_cast<ScheduleField>(field) != ScheduleField::HeightAboveGround)
             continue;
         const int column = columns.of[field];
         if (column == kNoColumn || static_cast<std::size_t>(column) >= row.size()) continue;

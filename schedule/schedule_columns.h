@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "delimited_text.h"
+#include "loads/load_names.h"
 #include "schedule_cells.h"
 
 // The inputs of the window a schedule gives row by row: the four text boxes in their order, the
@@ -23,7 +24,7 @@ enum class ScheduleField {
     PanelHeight,
     StructureTypes,
     BasicPressure,
-    Height,
+    HeightAboveGround,  // of the panel, which the wind load takes; not the panel's height side
     Terrain,
     Zone,
     Intensity,
@@ -40,12 +41,14 @@ std::string FieldCaption(ScheduleField field);
 // A field's name in English headers: "w", "La", "Lb", "Gk" for the four inputs, "w0", "z",
 // "terrain"… for the building's data; none for the window's choices.
 std::string FieldSymbol(ScheduleField field);
+// The building's data a field holds, by its name in the loads.
+LoadInput LoadInputOf(ScheduleField field);
 // The unit of a field that holds a number.
 Unit FieldUnit(ScheduleField field);
 
 // The building's data that work out the wind load where a row does not give it, and the glass that
 // works out the self weight.
-constexpr std::array<ScheduleField, 5> kWindData = {ScheduleField::BasicPressure, ScheduleField::Height,
+constexpr std::array<ScheduleField, 5> kWindData = {ScheduleField::BasicPressure, ScheduleField::HeightAboveGround,
                                                     ScheduleField::Terrain, ScheduleField::Zone,
                                                     ScheduleField::Intensity};
 

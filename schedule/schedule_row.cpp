@@ -1,6 +1,7 @@
 #include "schedule_row.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "form/calculate_command.h"
 
@@ -32,98 +33,127 @@ std::string FlawText(const TableRow& row) {
     return "";
 }
 
-RowOutcome CalculateRow(const TableRow& row, const ScheduleColumns& columns, const ScheduleDefaults& defaults) {
+namespace {
+
+// A row's cells by the field each holds, and its problems and hints in the row's own words.
+class RowCells {
+public:
+    RowCells(const TableRow& row, const ScheduleColumns& columns, RowOutcome& outcome)
+        : row_(row), columns_(columns), outcome_(outcome) {}
+
+    bool Has(ScheduleField field) const { return columns_.of[static_cast<std::size_t>(field)] != kNoColumn; }
+
+    std::string_view Cell(ScheduleField field) const {
+        const int column = columns_.of[static_cast<std::size_t>(field)];
+        return column == kNoColumn || static_cast<std::size_t>(column) >= row_.cells.size()
+                   ? std::string_view()
+                   : std::string_view(row_.cells[static_cast<std::size_t>(column)]);
+    }
+
+    void Problem(ScheduleField field, const std::string& what) const {
+        outcome_.problems.push_back("“" + ColumnWord(columns_, field) + "”列" + what);
+    }
+
+    NumberCell Number(ScheduleField field) const {
+        NumberCell read = ReadNumberCell(Cell(field), FieldUnit(field));
+        if (!read.hint.empty()) outcome_.hints.push_back("“" + ColumnWord(columns_, field) + "”" + read.hint);
+        return read;
+    }
+
+    // A title, a note or a total in words has no digit where the inputs stand; a digit there, however
+    // written ("2E500", "- 4200"), makes the row a panel, calculated or refused, never passed over.
+    bool AnyDigit() const {
+        for (std::size_t field = 0; field < kScheduleFields; ++field)
+            if (HoldsDigit(Cell(static_cast<ScheduleField>(field)))) return true;
+        return false;
+    }
+
+private:
+    const TableRow& row_;
+    const ScheduleColumns& columns_;
+    RowOutcome& outcome_;
+};
+
+// The wind load and the self weight from the building's data, into the sheet; the cells that are no
+// number named as the row's other cells are, the rest by the derivation.
+void DeriveLoads(const RowCells& cells, bool deriveWind, bool deriveWeight, RowOutcome& outcome) {
+    LoadsSheet loads;
+    for (std::size_t field = kWindowFields; field < kScheduleFields; ++field) {
+        const auto which = static_cast<ScheduleField>(field);
+        InputOf(loads, LoadInputOf(which)) = std::string(cells.Cell(which));
+    }
+    bool windCells = true;
+    if (deriveWind)
+        for (const ScheduleField field : {ScheduleField::BasicPressure, ScheduleField::HeightAboveGround}) {
+            const NumberCell read = cells.Number(field);
+            InputOf(loads, LoadInputOf(field)) = read.number;
+            if (!read.error.empty() && !read.blank) {
+                cells.Problem(field, "的" + read.error);
+                windCells = false;
+            }
+        }
+    loads.Gk = outcome.sheet.Text4;
+    const LoadsOutcome derived = CalculateLoads(loads, deriveWind && windCells, deriveWeight);
+    outcome.problems.insert(outcome.problems.end(), derived.problems.begin(), derived.problems.end());
+    if (!derived.problems.empty() || !windCells) return;
+    if (deriveWind) outcome.sheet.Text1 = loads.w;
+    if (deriveWeight) outcome.sheet.Text4 = loads.qG;
+    outcome.loads = loads;
+    outcome.loadsWorking = derived.working;
+}
+
+// The panel height and the structure types from the row's cells, else the window's.
+void ReadChoices(const RowCells& cells, const ScheduleDefaults& defaults, RowOutcome& outcome) {
+    SealantSheet& sheet = outcome.sheet;
+    sheet.Option1 = defaults.Option1;
+    sheet.Option2 = defaults.Option2;
+    sheet.Check1 = defaults.Check1;
+    const PanelHeightCell height = ReadPanelHeight(cells.Cell(ScheduleField::PanelHeight));
+    if (!height.error.empty()) cells.Problem(ScheduleField::PanelHeight, "的" + height.error);
+    if (height.isLa) {
+        sheet.Option1 = *height.isLa;
+        sheet.Option2 = !*height.isLa;
+    }
+    const StructureTypesCell types = ReadStructureTypes(cells.Cell(ScheduleField::StructureTypes));
+    if (!types.error.empty()) cells.Problem(ScheduleField::StructureTypes, "的" + types.error);
+    if (types.Check1) sheet.Check1 = *types.Check1;
+    if (!types.hint.empty()) outcome.hints.push_back(types.hint);
+}
+
+}  // namespace
+
+RowOutcome CalculateRow(const TableRow& row, const ScheduleColumns& columns,
+                        const ScheduleDefaults& defaults) {
     RowOutcome outcome;
     if (row.flaw != RowFlaw::None) {
         outcome.kind = RowKind::Unreadable;
         outcome.problems.push_back(FlawText(row));
         return outcome;
     }
-    if (std::all_of(row.cells.begin(), row.cells.end(), [](const std::string& cell) { return IsBlankText(cell); }))
+    if (std::all_of(row.cells.begin(), row.cells.end(),
+                    [](const std::string& cell) { return IsBlankText(cell); }))
         return outcome;
-    const auto has = [&columns](ScheduleField field) { return columns.of[static_cast<std::size_t>(field)] != kNoColumn; };
-    const auto cell = [&](ScheduleField field) -> std::string_view {
-        const int column = columns.of[static_cast<std::size_t>(field)];
-        return column == kNoColumn || static_cast<std::size_t>(column) >= row.cells.size()
-                   ? std::string_view()
-                   : std::string_view(row.cells[static_cast<std::size_t>(column)]);
-    };
-    const auto problem = [&](ScheduleField field, const std::string& what) {
-        outcome.problems.push_back("“" + ColumnWord(columns, field) + "”列" + what);
-    };
-    const auto number = [&](ScheduleField field) {
-        NumberCell read = ReadNumberCell(cell(field), FieldUnit(field));
-        if (!read.hint.empty()) outcome.hints.push_back("“" + ColumnWord(columns, field) + "”" + read.hint);
-        return read;
-    };
-
+    const RowCells cells(row, columns, outcome);
     // What the row gives, and what it leaves to the building's data: the wind load where its cell
     // is blank or missing, the self weight likewise.
-    std::array<NumberCell, kInputFields> inputs;
-    for (std::size_t field = 0; field < kInputFields; ++field) inputs[field] = number(static_cast<ScheduleField>(field));
-    const bool deriveWind = inputs[0].blank && has(ScheduleField::BasicPressure);
-    const bool deriveWeight = inputs[3].blank && has(ScheduleField::Glass);
-    NumberCell w0, z;
-    if (deriveWind) {
-        w0 = number(ScheduleField::BasicPressure);
-        z = number(ScheduleField::Height);
-    }
-    // A title, a note or a total in words has no digit where the inputs stand; a digit there, however
-    // written ("2E500", "- 4200"), makes the row a panel, calculated or refused, never passed over.
+    const NumberCell w = cells.Number(ScheduleField::WindLoad), La = cells.Number(ScheduleField::ShortSide),
+                     Lb = cells.Number(ScheduleField::LongSide), Gk = cells.Number(ScheduleField::SelfWeight);
+    const bool deriveWind = w.blank && cells.Has(ScheduleField::BasicPressure);
+    const bool deriveWeight = Gk.blank && cells.Has(ScheduleField::Glass);
     outcome.kind = RowKind::NoInputs;
-    bool digits = false;
-    for (std::size_t field = 0; field < kScheduleFields; ++field)
-        digits = digits || HoldsDigit(cell(static_cast<ScheduleField>(field)));
-    if (!digits) return outcome;
+    if (!cells.AnyDigit()) return outcome;
 
     SealantSheet& sheet = outcome.sheet;
-    std::string* texts[kInputFields] = {&sheet.Text1, &sheet.Text2, &sheet.Text3, &sheet.Text4};
-    for (std::size_t field = 0; field < kInputFields; ++field) {
-        const auto which = static_cast<ScheduleField>(field);
-        *texts[field] = inputs[field].number;
-        const bool derived = (field == 0 && deriveWind) || (field == 3 && deriveWeight);
-        if (!inputs[field].error.empty() && !derived)
-            problem(which, inputs[field].blank ? "空白" : "的" + inputs[field].error);
+    for (const auto& [field, read, text, derived] :
+         {std::tuple{ScheduleField::WindLoad, &w, &sheet.Text1, deriveWind},
+          std::tuple{ScheduleField::ShortSide, &La, &sheet.Text2, false},
+          std::tuple{ScheduleField::LongSide, &Lb, &sheet.Text3, false},
+          std::tuple{ScheduleField::SelfWeight, &Gk, &sheet.Text4, deriveWeight}}) {
+        *text = read->number;
+        if (!read->error.empty() && !derived) cells.Problem(field, read->blank ? "空白" : "的" + read->error);
     }
-    if (deriveWind || deriveWeight) {
-        // A cell that is no number is named as the row's other cells are; the rest is the derivation's.
-        bool windCells = true;
-        for (const auto& [field, read] : {std::pair{ScheduleField::BasicPressure, &w0}, std::pair{ScheduleField::Height, &z}})
-            if (deriveWind && !read->error.empty() && !read->blank) {
-                problem(field, "的" + read->error);
-                windCells = false;
-            }
-        LoadsSheet loads{w0.number,
-                         z.number,
-                         std::string(cell(ScheduleField::Terrain)),
-                         std::string(cell(ScheduleField::Zone)),
-                         std::string(cell(ScheduleField::Intensity)),
-                         std::string(cell(ScheduleField::Glass)),
-                         std::string(cell(ScheduleField::Factors)),
-                         sheet.Text4};
-        const LoadsOutcome derived = CalculateLoads(loads, deriveWind && windCells, deriveWeight);
-        outcome.problems.insert(outcome.problems.end(), derived.problems.begin(), derived.problems.end());
-        if (derived.problems.empty() && windCells) {
-            if (deriveWind) sheet.Text1 = loads.w;
-            if (deriveWeight) sheet.Text4 = loads.qG;
-            outcome.loads = loads;
-            outcome.loadsWorking = derived.working;
-        }
-    }
-
-    sheet.Option1 = defaults.Option1;
-    sheet.Option2 = defaults.Option2;
-    sheet.Check1 = defaults.Check1;
-    const PanelHeightCell height = ReadPanelHeight(cell(ScheduleField::PanelHeight));
-    if (!height.error.empty()) problem(ScheduleField::PanelHeight, "的" + height.error);
-    if (height.isLa) {
-        sheet.Option1 = *height.isLa;
-        sheet.Option2 = !*height.isLa;
-    }
-    const StructureTypesCell types = ReadStructureTypes(cell(ScheduleField::StructureTypes));
-    if (!types.error.empty()) problem(ScheduleField::StructureTypes, "的" + types.error);
-    if (types.Check1) sheet.Check1 = *types.Check1;
-    if (!types.hint.empty()) outcome.hints.push_back(types.hint);
+    if (deriveWind || deriveWeight) DeriveLoads(cells, deriveWind, deriveWeight, outcome);
+    ReadChoices(cells, defaults, outcome);
     if (!outcome.problems.empty()) {
         outcome.kind = RowKind::Unreadable;
         outcome.loads.reset();

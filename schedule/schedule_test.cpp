@@ -481,7 +481,7 @@ TEST(Schedule, APanelListHasItsLoadsWorkedOutRowByRow) {
         ASSERT_TRUE(CalculateLoads(loads, true, true).problems.empty());
         const Cells& result = outcome.results[static_cast<std::size_t>(row)];
         for (std::size_t i = 0; i < kLoadResults; ++i)
-            EXPECT_EQ(result[at + kResultCount + i], LoadShown(loads, LoadResultNames()[i].result)) << i;
+            EXPECT_EQ(result[at + kResultCount + i], LoadShown(loads, LoadResults()[i])) << i;
         EXPECT_EQ(ResultsOf(result, at),
                   WindowShows(loads.w.c_str(), La, Lb, false, {0, 1, 0, 0, 0}, loads.qG.c_str()));
     }
