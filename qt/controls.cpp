@@ -50,7 +50,7 @@ void SubstituteSongFace() {
 // At the scale of the screen the window opens on: small sizes unsmoothed, for the Song face's thin
 // strokes.
 QFont FontFor(Face face, qreal devicePixelRatio) {
-    const FontSpec wanted = FontOf(face);
+    const FontFace wanted = FontOf(face);
     QFont font(QString::fromUtf8(wanted.family));
     font.setPointSizeF(wanted.points);
     font.setBold(wanted.bold);

@@ -9,10 +9,10 @@
 #include "form/calculate_command.h"
 #include "form/loads_dialog.h"
 
-class Form2 : public QDialog, public LoadsDialogForm {
+class LoadsDialog : public QDialog, public LoadsDialogForm {
 public:
     // `windowGk` is the window's self weight, which the earthquake takes where no glass is given.
-    Form2(const std::string& windowGk, QWidget* parent);
+    LoadsDialog(const std::string& windowGk, QWidget* parent);
 
     // What "确定" puts into the window, once it has been pressed.
     std::optional<DerivedLoads> accepted;

@@ -31,7 +31,7 @@ template <typename Inside>
 void WithDialog(Form1& form, Inside inside) {
     bool opened = false;
     QTimer::singleShot(0, &form, [&] {
-        auto* dialog = dynamic_cast<Form2*>(QApplication::activeModalWidget());
+        auto* dialog = dynamic_cast<LoadsDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         opened = true;
         inside(*dialog);
@@ -40,26 +40,26 @@ void WithDialog(Form1& form, Inside inside) {
     QVERIFY(opened);
 }
 
-QString Shown(Form2& dialog, const char* name) { return dialog.findChild<QLabel*>(name)->text(); }
+QString Shown(LoadsDialog& dialog, const char* name) { return dialog.findChild<QLabel*>(name)->text(); }
 
 }  // namespace
 
 void LoadsDialogTest::showsTheLoadsAsTheInputsAreTypedAndFillsTheWindow() {
     Form1 form;
     form.show();
-    WithDialog(form, [](Form2& dialog) {
+    WithDialog(form, [](LoadsDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), QString("由建筑参数计算荷载"));
-        auto* ok = dialog.findChild<QPushButton*>("Command1");
+        auto* ok = dialog.findChild<QPushButton*>("OkButton");
         QVERIFY(!ok->isEnabled());  // nothing to work out yet
-        QVERIFY(Shown(dialog, "Label28").contains("基本风压空白"));
-        QTest::keyClicks(dialog.findChild<QLineEdit*>("Text1"), "0.55");
-        QTest::keyClicks(dialog.findChild<QLineEdit*>("Text2"), "50");
-        dialog.findChild<QComboBox*>("Combo2")->setCurrentText("角部");
-        QTest::keyClicks(dialog.findChild<QLineEdit*>("Text3"), "6+12A+6");
+        QVERIFY(Shown(dialog, "NoteLabel").contains("基本风压空白"));
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("BasicPressureBox"), "0.55");
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("HeightBox"), "50");
+        dialog.findChild<QComboBox*>("ZoneList")->setCurrentText("角部");
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("GlassBox"), "6+12A+6");
         for (const auto& [label, shown] :
-             {std::pair{"Label11", "1.621"}, std::pair{"Label13", "1.550"}, std::pair{"Label15", "1.600"},
-              std::pair{"Label17", "2.211"}, std::pair{"Label20", "0.123"}, std::pair{"Label23", "0.307"},
-              std::pair{"Label30", "0.399"}, std::pair{"Label26", "3.403"}})
+             {std::pair{"MuzResult", "1.621"}, std::pair{"BetaGzResult", "1.550"}, std::pair{"MuslResult", "1.600"},
+              std::pair{"WkResult", "2.211"}, std::pair{"QEkResult", "0.123"}, std::pair{"GkResult", "0.307"},
+              std::pair{"QGResult", "0.399"}, std::pair{"WResult", "3.403"}})
             QCOMPARE(Shown(dialog, label), QString(shown));
         QVERIFY(ok->isEnabled());
         ok->click();
@@ -74,10 +74,10 @@ void LoadsDialogTest::showsTheLoadsAsTheInputsAreTypedAndFillsTheWindow() {
 void LoadsDialogTest::cancelledLeavesTheWindowAsItWas() {
     Form1 form;
     form.show();
-    WithDialog(form, [](Form2& dialog) {
-        QTest::keyClicks(dialog.findChild<QLineEdit*>("Text1"), "0.55");
-        QTest::keyClicks(dialog.findChild<QLineEdit*>("Text2"), "50");
-        dialog.findChild<QPushButton*>("Command2")->click();
+    WithDialog(form, [](LoadsDialog& dialog) {
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("BasicPressureBox"), "0.55");
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("HeightBox"), "50");
+        dialog.findChild<QPushButton*>("CancelButton")->click();
     });
     QCOMPARE(form.Text1->text(), QString("2.5"));
     QCOMPARE(form.Text4->text(), QString("0.4"));

@@ -214,7 +214,7 @@ void Form1::Run(CommandId id) {
         break;
     }
     case CommandId::DeriveLoads: {
-        Form2 dialog(Text4->text().toStdString(), this);
+        LoadsDialog dialog(Text4->text().toStdString(), this);
         if (dialog.exec() == QDialog::Accepted && dialog.accepted) {
             ApplyLoads(*this, *dialog.accepted);
             derivedLoads = dialog.accepted;

@@ -209,8 +209,8 @@
   // The loads dialog, built afresh from the core's table each time it opens, as the desktop
   // windows make theirs. "确定" puts the loads it shows into the window.
   const loads = document.getElementById("loads");
-  const form2 = document.getElementById("Form2");
-  const inDialog = (name) => element(`Form2-${name}`);
+  const dialogArea = document.getElementById("LoadsDialog");
+  const inDialog = (name) => element(`LoadsDialog-${name}`);
   const dialogPage = {
     text: (name) => inDialog(name).value,
     setText: (name, text) => { inDialog(name).textContent = text; },
@@ -220,12 +220,12 @@
   const updateLoads = () => core.updateLoads(dialogPage, windowGk());
 
   function deriveLoads() {
-    const table = core.form2();
+    const table = core.loadsDialog();
     element("loads-title").textContent = table.title;
-    form2.style.width = `${table.width}px`;
-    form2.style.height = `${table.height}px`;
-    form2.replaceChildren();
-    for (const control of table.controls) build(control, form2, `Form2-${control.name}`);
+    dialogArea.style.width = `${table.width}px`;
+    dialogArea.style.height = `${table.height}px`;
+    dialogArea.replaceChildren();
+    for (const control of table.controls) build(control, dialogArea, `LoadsDialog-${control.name}`);
     updateLoads();
     loads.showModal();
     fitLoads();
@@ -531,14 +531,14 @@
       focusAfterMessage?.focus();
       focusAfterMessage = null;
     });
-    form2.addEventListener("input", updateLoads);
-    form2.addEventListener("change", updateLoads);
-    form2.addEventListener("click", (event) => {
-      if (event.target.id === "Form2-Command1") acceptLoads();
-      if (event.target.id === "Form2-Command2") loads.close();
+    dialogArea.addEventListener("input", updateLoads);
+    dialogArea.addEventListener("change", updateLoads);
+    dialogArea.addEventListener("click", (event) => {
+      if (event.target.id === "LoadsDialog-OkButton") acceptLoads();
+      if (event.target.id === "LoadsDialog-CancelButton") loads.close();
     });
     // Enter presses "确定" while it can be pressed, as a dialog's default button.
-    form2.addEventListener("keydown", (event) => {
+    dialogArea.addEventListener("keydown", (event) => {
       if (event.key !== "Enter" || event.target.tagName === "BUTTON") return;
       event.preventDefault();
       acceptLoads();

@@ -59,7 +59,7 @@ val Pixels(const TwipsRect& twips) {
 }
 
 val FontObject(Face face) {
-    const FontSpec wanted = FontOf(face);
+    const FontFace wanted = FontOf(face);
     val font = val::object();
     font.set("family", std::string(wanted.family));
     font.set("points", wanted.points);
@@ -183,20 +183,20 @@ std::optional<DerivedLoads> shownLoads;
 
 // The loads dialog: its title, client size and focus order, and every control with its place in
 // the dialog's client area, its starting text, and a drop-down box's items.
-val Form2() {
+val LoadsDialog() {
     val dialog = val::object();
-    dialog.set("title", Form2Title());
-    dialog.set("width", TwipsToPixels(kForm2Width));
-    dialog.set("height", TwipsToPixels(kForm2Height));
+    dialog.set("title", LoadsDialogTitle());
+    dialog.set("width", TwipsToPixels(kLoadsDialogWidth));
+    dialog.set("height", TwipsToPixels(kLoadsDialogHeight));
     val focus = val::array();
-    for (const char* name : Form2FocusOrder()) focus.call<void>("push", std::string(name));
+    for (const char* name : LoadsDialogFocusOrder()) focus.call<void>("push", std::string(name));
     dialog.set("focusOrder", focus);
     val controls = val::array();
-    for (const Control& control : Form2Controls()) {
-        val object = Pixels(Form2Twips(control));
+    for (const Control& control : LoadsDialogControls()) {
+        val object = Pixels(LoadsDialogTwips(control));
         object.set("name", std::string(control.name));
         object.set("kind", std::string(KindName(control.kind)));
-        object.set("caption", Form2InitialText(control));
+        object.set("caption", LoadsDialogInitialText(control));
         object.set("font", FontObject(control.face));
         if (const ComboList* list = ComboListOf(control.name)) {
             val items = val::array();
@@ -447,7 +447,7 @@ EMSCRIPTEN_BINDINGS(vardelin) {
     emscripten::function("boxTooltip", &TooltipFor);
     emscripten::function("calculate", &CalculateOnPage);
     emscripten::function("printSetup", &PrintSetup);
-    emscripten::function("form2", &Form2);
+    emscripten::function("loadsDialog", &LoadsDialog);
     emscripten::function("updateLoads", &UpdateLoadsOnPage);
     emscripten::function("applyLoads", &ApplyLoadsOnPage);
     emscripten::function("printedRecord", &PrintedRecordOf);

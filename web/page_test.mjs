@@ -274,7 +274,9 @@ const cases = {
         return { shown: !mark.hidden && rect.width > 0, mark: mark.title, box: box.title,
           description: box.getAttribute("aria-description") ?? "", place: [rect.left - corner.left, rect.top - corner.top, rect.width, rect.height] };
       }, c.name);
-      assert.deepEqual(seen, { shown: c.hint !== "", mark: c.hint, box: c.hint, description: c.hint,
+      const purpose = expected.purposes[c.name];
+      const box = [c.hint, purpose].filter((part) => part !== "").join("\n");
+      assert.deepEqual(seen, { shown: c.hint !== "", mark: c.hint, box, description: c.hint,
         place: seen.shown ? [170, { Text1: 40, Text2: 72, Text4: 136 }[c.name], 13, 18] : seen.place }, c.text);
       await page.click("#Command1");
       assert.equal(await read(page, "Label8"), c.Label8, c.text);
@@ -356,8 +358,8 @@ const cases = {
   async "the loads dialog shows each load as the inputs change, and 确定 fills the window's w and qG"() {
     const page = await open();
     await page.browserContext().overridePermissions(url, ["clipboard-read", "clipboard-sanitized-write"]);
-    const shown = (name) => read(page, `Form2-${name}`);
-    const okEnabled = () => page.$eval("#Form2-Command1", (button) => !button.disabled);
+    const shown = (name) => read(page, `LoadsDialog-${name}`);
+    const okEnabled = () => page.$eval("#LoadsDialog-OkButton", (button) => !button.disabled);
     const openLoads = async () => {
       await page.keyboard.down("Control");
       await page.keyboard.press("KeyL");
@@ -368,26 +370,26 @@ const cases = {
     assert.deepEqual(await page.evaluate(() => ({
       modal: document.getElementById("loads").matches(":modal"),
       title: document.getElementById("loads-title").textContent,
-      terrain: document.getElementById("Form2-Combo1").value,
+      terrain: document.getElementById("LoadsDialog-TerrainList").value,
     })), { modal: true, title: "由建筑参数计算荷载", terrain: "B" });
-    assert.equal(await focused(page), "Form2-Text1");
+    assert.equal(await focused(page), "LoadsDialog-BasicPressureBox");
     assert.equal(await okEnabled(), false);
-    assert.match(await shown("Label28"), /基本风压空白/);
+    assert.match(await shown("NoteLabel"), /基本风压空白/);
     await page.keyboard.press("Enter");  // nothing to put in yet
     assert.equal(await page.evaluate(() => document.getElementById("loads").open), true);
 
     await page.keyboard.type("0.55");
     await page.keyboard.press("Tab");
     await page.keyboard.type("50");
-    await page.select("#Form2-Combo2-list", "角部");  // the arrow of a box that also takes a typed |μsl|
-    assert.equal(await shown("Combo2"), "角部");
-    await type(page, "Form2-Text3", "6+12A+6");
-    const loads = ["Label11", "Label13", "Label15", "Label17", "Label20", "Label23", "Label30", "Label26"];
+    await page.select("#LoadsDialog-ZoneList-list", "角部");  // the arrow of a box that also takes a typed |μsl|
+    assert.equal(await shown("ZoneList"), "角部");
+    await type(page, "LoadsDialog-GlassBox", "6+12A+6");
+    const loads = ["MuzResult", "BetaGzResult", "MuslResult", "WkResult", "QEkResult", "GkResult", "QGResult", "WResult"];
     assert.deepEqual(await Promise.all(loads.map(shown)),
       ["1.621", "1.550", "1.600", "2.211", "0.123", "0.307", "0.399", "3.403"]);
-    await page.select("#Form2-Combo4-list", "JGJ 102-2003");
-    assert.equal(await shown("Label26"), "3.175");
-    await page.select("#Form2-Combo4-list", "GB 55001-2021");
+    await page.select("#LoadsDialog-FactorsList-list", "JGJ 102-2003");
+    assert.equal(await shown("WResult"), "3.175");
+    await page.select("#LoadsDialog-FactorsList-list", "GB 55001-2021");
     assert.equal(await okEnabled(), true);
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => !document.getElementById("loads").open);
@@ -528,7 +530,7 @@ const cases = {
     await chooseFromWindowMenu(page, "由建筑参数计算荷载…");
     const dialog = await page.evaluate(() => {
       const rect = document.getElementById("loads").getBoundingClientRect();
-      const ok = document.getElementById("Form2-Command1").getBoundingClientRect();
+      const ok = document.getElementById("LoadsDialog-OkButton").getBoundingClientRect();
       return { left: rect.left, right: rect.right, okRight: ok.right, width: document.documentElement.clientWidth };
     });
     assert.ok(dialog.left >= 0 && dialog.right <= dialog.width, `dialog from ${dialog.left} to ${dialog.right}`);

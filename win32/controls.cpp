@@ -17,7 +17,7 @@ UINT DpiOf(HWND window) {
 }
 
 HFONT CreateFaceFont(Face face, UINT dpi, bool bold) {
-    const FontSpec wanted = FontOf(face);
+    const FontFace wanted = FontOf(face);
     const int height = -static_cast<int>(std::lround(wanted.points * dpi / 72.0));
     const BYTE quality = -height <= kLargestUnsmoothedPixels ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
     return CreateFontW(height, 0, 0, 0, wanted.bold || bold ? FW_BOLD : FW_NORMAL, FALSE, wanted.underline,

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kFirstForm2ControlId = 100;  // clear of IDOK and IDCANCEL, which "确定" and "取消" take
+constexpr int kFirstDialogControlId = 100;  // clear of IDOK and IDCANCEL, which "确定" and "取消" take
 // Rows a drop-down list shows before it scrolls.
 constexpr int kListRows = 8;
 
@@ -30,49 +30,49 @@ DialogState* DialogStateOf(HWND dialog) {
 }
 
 int IdOf(const Control& control) {
-    if (control.name == std::string_view("Command1")) return IDOK;
-    if (control.name == std::string_view("Command2")) return IDCANCEL;
-    return kFirstForm2ControlId + static_cast<int>(&control - Form2Controls().data());
+    if (control.name == std::string_view("OkButton")) return IDOK;
+    if (control.name == std::string_view("CancelButton")) return IDCANCEL;
+    return kFirstDialogControlId + static_cast<int>(&control - LoadsDialogControls().data());
 }
 
 // A text box the user types in, not a result box that the update itself writes to.
 bool IsInput(int id) {
-    const std::size_t index = static_cast<std::size_t>(id - kFirstForm2ControlId);
-    return id >= kFirstForm2ControlId && index < Form2Controls().size() &&
-           Form2Controls()[index].kind == ControlKind::TextBox;
+    const std::size_t index = static_cast<std::size_t>(id - kFirstDialogControlId);
+    return id >= kFirstDialogControlId && index < LoadsDialogControls().size() &&
+           LoadsDialogControls()[index].kind == ControlKind::TextBox;
 }
 
 class Win32Dialog : public LoadsDialogForm {
 public:
     explicit Win32Dialog(HWND dialog) : dialog_(dialog) {}
     std::string Text(const std::string& control) const override {
-        return Utf8(WindowText(Form2ControlOf(dialog_, control)));
+        return Utf8(WindowText(LoadsDialogControlOf(dialog_, control)));
     }
     void SetText(const std::string& control, const std::string& text) override {
-        SetWindowTextW(Form2ControlOf(dialog_, control), Wide(text).c_str());
+        SetWindowTextW(LoadsDialogControlOf(dialog_, control), Wide(text).c_str());
     }
     void SetEnabled(const std::string& control, bool enabled) override {
-        EnableWindow(Form2ControlOf(dialog_, control), enabled);
+        EnableWindow(LoadsDialogControlOf(dialog_, control), enabled);
     }
 
 private:
     HWND dialog_;
 };
 
-void UpdateForm2(HWND dialog) {
+void UpdateLoadsDialogControls(HWND dialog) {
     Win32Dialog bound(dialog);
     DialogStateOf(dialog)->shown = UpdateLoadsDialog(bound, DialogStateOf(dialog)->windowGk);
 }
 
-void CreateForm2Controls(HWND dialog, UINT dpi) {
+void CreateLoadsDialogControls(HWND dialog, UINT dpi) {
     DialogState& state = *DialogStateOf(dialog);
     for (std::size_t face = 0; face < state.fonts.size(); ++face)
         state.fonts[face] = CreateFaceFont(static_cast<Face>(face), dpi);
     const int perInch = static_cast<int>(dpi);
-    for (const Control& control : Form2Controls()) {
+    for (const Control& control : LoadsDialogControls()) {
         const WindowsControl windows = WindowsControlOf(control);
-        const bool ok = control.name == std::string_view("Command1");
-        const TwipsRect twips = Form2Twips(control);
+        const bool ok = control.name == std::string_view("OkButton");
+        const TwipsRect twips = LoadsDialogTwips(control);
         // A drop-down box's height is its list's, opened.
         const int height = TwipsToPixels(twips.height, perInch) *
                            (control.kind == ControlKind::ComboBox ? kListRows + 1 : 1);
@@ -88,7 +88,7 @@ void CreateForm2Controls(HWND dialog, UINT dpi) {
         if (const ComboList* list = ComboListOf(control.name))
             for (const std::string& item : list->items)
                 SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
-        const std::wstring text = Wide(Form2InitialText(control));
+        const std::wstring text = Wide(LoadsDialogInitialText(control));
         if (control.kind == ControlKind::ComboBox)
             SendMessageW(hwnd, CB_SELECTSTRING, static_cast<WPARAM>(-1),
                          reinterpret_cast<LPARAM>(text.c_str()));
@@ -96,16 +96,16 @@ void CreateForm2Controls(HWND dialog, UINT dpi) {
             SetWindowTextW(hwnd, text.c_str());
     }
     // Tab follows the order of the windows.
-    const auto focus = Form2FocusOrder();
+    const auto focus = LoadsDialogFocusOrder();
     for (std::size_t i = 1; i < focus.size(); ++i)
-        SetWindowPos(Form2ControlOf(dialog, focus[i]), Form2ControlOf(dialog, focus[i - 1]), 0, 0, 0, 0,
+        SetWindowPos(LoadsDialogControlOf(dialog, focus[i]), LoadsDialogControlOf(dialog, focus[i - 1]), 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Sizes the dialog to the table's client area at the DPI, centred over its owner.
-void PlaceForm2(HWND dialog, UINT dpi) {
-    RECT rect{0, 0, TwipsToPixels(kForm2Width, static_cast<int>(dpi)),
-              TwipsToPixels(kForm2Height, static_cast<int>(dpi))};
+void PlaceLoadsDialog(HWND dialog, UINT dpi) {
+    RECT rect{0, 0, TwipsToPixels(kLoadsDialogWidth, static_cast<int>(dpi)),
+              TwipsToPixels(kLoadsDialogHeight, static_cast<int>(dpi))};
     AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
@@ -115,16 +115,16 @@ void PlaceForm2(HWND dialog, UINT dpi) {
                  (owner.top + owner.bottom - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-INT_PTR CALLBACK Form2Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK LoadsDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG: {
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        SetWindowTextW(dialog, Wide(Form2Title()).c_str());
+        SetWindowTextW(dialog, Wide(LoadsDialogTitle()).c_str());
         const UINT dpi = DpiOf(dialog);
-        PlaceForm2(dialog, dpi);
-        CreateForm2Controls(dialog, dpi);
-        UpdateForm2(dialog);
-        SetFocus(Form2ControlOf(dialog, Form2FocusOrder().front()));
+        PlaceLoadsDialog(dialog, dpi);
+        CreateLoadsDialogControls(dialog, dpi);
+        UpdateLoadsDialogControls(dialog);
+        SetFocus(LoadsDialogControlOf(dialog, LoadsDialogFocusOrder().front()));
         return FALSE;  // the focus is set
     }
     case WM_COMMAND: {
@@ -147,9 +147,9 @@ INT_PTR CALLBACK Form2Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM
                 SendMessageW(control, CB_GETLBTEXT, chosen, reinterpret_cast<LPARAM>(item.data()));
                 SetWindowTextW(control, item.c_str());
             }
-            UpdateForm2(dialog);
+            UpdateLoadsDialogControls(dialog);
         } else if ((notification == EN_CHANGE && IsInput(id)) || notification == CBN_EDITCHANGE) {
-            UpdateForm2(dialog);
+            UpdateLoadsDialogControls(dialog);
         }
         return TRUE;
     }
@@ -167,11 +167,11 @@ std::optional<DerivedLoads> RunLoadsDialog(HWND owner, const std::string& window
     DialogState state;
     state.windowGk = windowGk;
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
-    DialogBoxIndirectParamW(instance, &header, owner, Form2Procedure, reinterpret_cast<LPARAM>(&state));
+    DialogBoxIndirectParamW(instance, &header, owner, LoadsDialogProcedure, reinterpret_cast<LPARAM>(&state));
     return state.accepted;
 }
 
-HWND Form2ControlOf(HWND dialog, std::string_view name) {
-    const Control* control = FindForm2Control(name);
+HWND LoadsDialogControlOf(HWND dialog, std::string_view name) {
+    const Control* control = FindLoadsDialogControl(name);
     return control ? GetDlgItem(dialog, IdOf(*control)) : nullptr;
 }

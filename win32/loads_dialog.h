@@ -16,4 +16,4 @@
 std::optional<DerivedLoads> RunLoadsDialog(HWND owner, const std::string& windowGk);
 
 // A control of the dialog by its name in the dialog table, or nullptr.
-HWND Form2ControlOf(HWND dialog, std::string_view name);
+HWND LoadsDialogControlOf(HWND dialog, std::string_view name);

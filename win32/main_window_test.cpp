@@ -781,14 +781,14 @@ void WithLoadsDialog(HWND form, std::function<void(HWND)> inside) {
 }
 
 void Choose(HWND dialog, const std::string& combo, const std::string& item) {
-    const HWND box = Form2ControlOf(dialog, combo);
+    const HWND box = LoadsDialogControlOf(dialog, combo);
     SendMessageW(box, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Wide(item).c_str()));
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(box));
 }
 
 void TypeIn(HWND dialog, const std::string& name, const std::string& text) {
-    SendMessageW(Form2ControlOf(dialog, name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+    SendMessageW(LoadsDialogControlOf(dialog, name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
 TEST_F(Form1Window, TheLoadsDialogShowsEachLoadAsTheInputsChangeAndFillsTheWindow) {
@@ -800,33 +800,33 @@ TEST_F(Form1Window, TheLoadsDialogShowsEachLoadAsTheInputsChangeAndFillsTheWindo
         EXPECT_FALSE(IsWindowEnabled(form));  // modal
         RECT client;
         GetClientRect(dialog, &client);
-        EXPECT_EQ(client.right, TwipsToPixels(kForm2Width));
-        EXPECT_EQ(client.bottom, TwipsToPixels(kForm2Height));
-        const RECT text3 = RectInClient(dialog, Form2ControlOf(dialog, "Text3"));
-        const TwipsRect twips = Form2Twips(*FindForm2Control("Text3"));
+        EXPECT_EQ(client.right, TwipsToPixels(kLoadsDialogWidth));
+        EXPECT_EQ(client.bottom, TwipsToPixels(kLoadsDialogHeight));
+        const RECT text3 = RectInClient(dialog, LoadsDialogControlOf(dialog, "GlassBox"));
+        const TwipsRect twips = LoadsDialogTwips(*FindLoadsDialogControl("GlassBox"));
         EXPECT_EQ(text3.left, TwipsToPixels(twips.left));
         EXPECT_EQ(text3.top, TwipsToPixels(twips.top));
-        EXPECT_EQ(GetFocus(), Form2ControlOf(dialog, "Text1"));
-        EXPECT_EQ(ClassOf(Form2ControlOf(dialog, "Combo1")), "ComboBox");
-        EXPECT_EQ(StyleOf(Form2ControlOf(dialog, "Combo1")) & 3, CBS_DROPDOWNLIST);  // one of the four
-        EXPECT_EQ(StyleOf(Form2ControlOf(dialog, "Combo2")) & 3, CBS_DROPDOWN);      // or |μsl| typed
-        EXPECT_EQ(TextOf(Form2ControlOf(dialog, "Combo1")), "B");
-        const HWND ok = Form2ControlOf(dialog, "Command1");
+        EXPECT_EQ(GetFocus(), LoadsDialogControlOf(dialog, "BasicPressureBox"));
+        EXPECT_EQ(ClassOf(LoadsDialogControlOf(dialog, "TerrainList")), "ComboBox");
+        EXPECT_EQ(StyleOf(LoadsDialogControlOf(dialog, "TerrainList")) & 3, CBS_DROPDOWNLIST);  // one of the four
+        EXPECT_EQ(StyleOf(LoadsDialogControlOf(dialog, "ZoneList")) & 3, CBS_DROPDOWN);      // or |μsl| typed
+        EXPECT_EQ(TextOf(LoadsDialogControlOf(dialog, "TerrainList")), "B");
+        const HWND ok = LoadsDialogControlOf(dialog, "OkButton");
         EXPECT_FALSE(IsWindowEnabled(ok));
-        EXPECT_NE(TextOf(Form2ControlOf(dialog, "Label28")).find("基本风压空白"), std::string::npos);
+        EXPECT_NE(TextOf(LoadsDialogControlOf(dialog, "NoteLabel")).find("基本风压空白"), std::string::npos);
 
-        TypeIn(dialog, "Text1", "0.55");
-        TypeIn(dialog, "Text2", "50");
-        Choose(dialog, "Combo2", "角部");
-        TypeIn(dialog, "Text3", "6+12A+6");
+        TypeIn(dialog, "BasicPressureBox", "0.55");
+        TypeIn(dialog, "HeightBox", "50");
+        Choose(dialog, "ZoneList", "角部");
+        TypeIn(dialog, "GlassBox", "6+12A+6");
         for (const auto& [label, shown] :
-             {std::pair{"Label11", "1.621"}, std::pair{"Label13", "1.550"}, std::pair{"Label15", "1.600"},
-              std::pair{"Label17", "2.211"}, std::pair{"Label20", "0.123"}, std::pair{"Label23", "0.307"},
-              std::pair{"Label30", "0.399"}, std::pair{"Label26", "3.403"}})
-            EXPECT_EQ(TextOf(Form2ControlOf(dialog, label)), shown) << label;
-        Choose(dialog, "Combo4", "JGJ 102-2003");
-        EXPECT_EQ(TextOf(Form2ControlOf(dialog, "Label26")), "3.175");
-        Choose(dialog, "Combo4", "GB 55001-2021");
+             {std::pair{"MuzResult", "1.621"}, std::pair{"BetaGzResult", "1.550"}, std::pair{"MuslResult", "1.600"},
+              std::pair{"WkResult", "2.211"}, std::pair{"QEkResult", "0.123"}, std::pair{"GkResult", "0.307"},
+              std::pair{"QGResult", "0.399"}, std::pair{"WResult", "3.403"}})
+            EXPECT_EQ(TextOf(LoadsDialogControlOf(dialog, label)), shown) << label;
+        Choose(dialog, "FactorsList", "JGJ 102-2003");
+        EXPECT_EQ(TextOf(LoadsDialogControlOf(dialog, "WResult")), "3.175");
+        Choose(dialog, "FactorsList", "GB 55001-2021");
         EXPECT_TRUE(IsWindowEnabled(ok));
         SendMessageW(ok, BM_CLICK, 0, 0);
     });
@@ -850,12 +850,12 @@ TEST_F(Form1Window, TheLoadsDialogShowsEachLoadAsTheInputsChangeAndFillsTheWindo
 TEST_F(Form1Window, TheLoadsDialogCancelledOrWithoutGlassLeavesTheSelfWeight) {
     for (const bool cancel : {true, false}) {
         WithLoadsDialog(form, [cancel](HWND dialog) {
-            TypeIn(dialog, "Text1", "0.55");
-            TypeIn(dialog, "Text2", "50");
-            EXPECT_NE(TextOf(Form2ControlOf(dialog, "Label28")).find("取窗口中的自重 0.4 kN/m² 为 Gk"),
+            TypeIn(dialog, "BasicPressureBox", "0.55");
+            TypeIn(dialog, "HeightBox", "50");
+            EXPECT_NE(TextOf(LoadsDialogControlOf(dialog, "NoteLabel")).find("取窗口中的自重 0.4 kN/m² 为 Gk"),
                       std::string::npos);
-            EXPECT_EQ(TextOf(Form2ControlOf(dialog, "Label23")), "");
-            SendMessageW(Form2ControlOf(dialog, cancel ? "Command2" : "Command1"), BM_CLICK, 0, 0);
+            EXPECT_EQ(TextOf(LoadsDialogControlOf(dialog, "GkResult")), "");
+            SendMessageW(LoadsDialogControlOf(dialog, cancel ? "CancelButton" : "OkButton"), BM_CLICK, 0, 0);
         });
         EXPECT_EQ(Text("Text1"), cancel ? "2.5" : "2.599");
         EXPECT_EQ(Text("Text4"), "0.4");
