@@ -10,17 +10,9 @@
 #include <string>
 
 #include "results_file.h"
+#include "wide_text_windows.h"
 
 namespace {
-
-std::wstring Wide(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int size = static_cast<int>(utf8.size());
-    std::wstring wide(
-        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
-    return wide;
-}
 
 std::string SystemError(DWORD code) { return "Windows 错误 " + std::to_string(code); }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "text_encoding.h"
+#include "wide_text_windows.h"
 
 namespace {
 
@@ -12,17 +13,6 @@ namespace {
 // Excel saves on Chinese Windows is GBK.
 constexpr UINT kGb18030CodePage = 54936;
 constexpr UINT kGbkCodePage = 936;
-
-std::string Utf8Of(std::wstring_view wide) {
-    if (wide.empty()) return {};
-    const int size = static_cast<int>(wide.size());
-    std::string utf8(static_cast<std::size_t>(
-                         WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr)),
-                     '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), static_cast<int>(utf8.size()), nullptr,
-                        nullptr);
-    return utf8;
-}
 
 }  // namespace
 
@@ -39,7 +29,7 @@ std::string ToUtf8(std::string_view bytes, TextEncoding encoding) {
             wide[i] = static_cast<wchar_t>(little ? first | second << 8 : first << 8 | second);
         }
         if (bytes.size() % 2) wide += L'\xFFFD';  // a unit cut short at the end
-        return Utf8Of(wide);
+        return Utf8(wide);
     }
     case TextEncoding::Gb18030: {
         if (bytes.empty()) return {};
@@ -49,7 +39,7 @@ std::string ToUtf8(std::string_view bytes, TextEncoding encoding) {
             if (length == 0) continue;
             std::wstring wide(static_cast<std::size_t>(length), L'\0');
             MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), length);
-            return Utf8Of(wide);
+            return Utf8(wide);
         }
         return std::string(bytes);
     }

@@ -1,14 +1,12 @@
 #pragma once
 
-// The form speaks UTF-8, the Windows API UTF-16.
+// A window's own text, in the UTF-16 of the Windows API; Wide and Utf8 convert it.
 
 #include <windows.h>
 
 #include <string>
-#include <string_view>
 
-std::wstring Wide(std::string_view utf8);
-std::string Utf8(std::wstring_view wide);
+#include "schedule/wide_text_windows.h"
 
 // A window's text: a control's caption or what is typed in it.
 std::wstring WindowText(HWND window);
