@@ -149,7 +149,8 @@ TEST(CalculateCommand, TheRecordOpensWithTheLoadsWhileTheWindowHoldsThem) {
           "\n自重设计值：qG = γG·Gk = 1.3 × 0.307 = 0.399 kN/m²（永久荷载作用下的粘接宽度取此值）\n",
           "\n地震作用标准值：qEk = βE·αmax·Gk = 5 × 0.08 × 0.307 = 0.123 kN/m²（设防烈度 7，JGJ 102-2003 "
           "5.3.4）\n",
-          "\n风荷载和地震作用设计值：w = γw·wk + 0.5·γE·qEk = 1.5 × 2.211 + 0.5 × 1.4 × 0.123 = 3.403 kN/m²（JGJ 102-2003 "
+          "\n风荷载和地震作用设计值：w = γw·wk + 0.5·γE·qEk = 1.5 × 2.211 + 0.5 × 1.4 × 0.123 = 3.403 "
+          "kN/m²（JGJ 102-2003 "
           "5.4）\n",
           "\n二、计算参数\n风荷载设计值 w：3.403 kN/m²\n",
           "\n自重设计值 qG：0.399 kN/m²（由玻璃配置算得，qG = γG·Gk）\n",
@@ -160,7 +161,7 @@ TEST(CalculateCommand, TheRecordOpensWithTheLoadsWhileTheWindowHoldsThem) {
     form.texts["Text1"] = "3.5";
     const std::optional<CalculationRecord> typedOver = CalculateCommand(form, &derived);
     ASSERT_TRUE(typedOver);
-    EXPECT_EQ(typedOver->tables.front().heading, "一、计算参数");
+    EXPECT_EQ(HeadingText(typedOver->tables.front()), "一、计算参数");
     EXPECT_EQ(RecordText(*typedOver).find("由建筑参数计算荷载"), std::string::npos);
 }
 

@@ -59,7 +59,7 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
             types += (types.empty() ? "" : "；") + StructureTypeCaption(i);
 
     std::vector<RecordTable> sections = {
-        {"一、计算参数",
+        {"计算参数",
          {},
          {{"风荷载设计值 w", w + " kN/m²"},
           {"玻璃短边 La", La + " mm"},
@@ -70,18 +70,18 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
           {"面板高度 h",
            side.empty() ? "未选择面板高度，h = " + hText + " mm" : "取 " + side + "，h = " + hText + " mm"},
           {"结构类型", types.empty() ? "未选择" : types}}},
-        {"二、" + ResultName(ResultKind::Width),
+        {ResultName(ResultKind::Width),
          {},
          {{"公式", "Cs = w·La / (" + divisor + "·f1)，f1 = " + f1 + " N/mm²"},
           {"代入", "Cs = " + w + " × " + La + " / (" + divisor + " × " + f1 + ")"},
           {"结果", width(sheet.Label8, working.Label8Minimum)}}},
-        {"三、" + ResultName(ResultKind::BondingWidth),
+        {ResultName(ResultKind::BondingWidth),
          {},
          {{"公式", "Cs = qG·La·Lb / (" + divisor + "·(La + Lb)·f2)，f2 = " + f2 + " N/mm²"},
           {"代入", "Cs = " + qG + " × " + La + " × " + Lb + " / (" + divisor + " × (" + La + " + " + Lb +
                        ") × " + f2 + ")"},
           {"结果", width(sheet.Label11, working.Label11Minimum)}}},
-        {"四、" + ResultName(ResultKind::TemperatureThickness),
+        {ResultName(ResultKind::TemperatureThickness),
          {},
          {{"公式",
            "ts = us / √(δ(2 + δ))，us = h·" + expansion + "·" + difference + "，δ = " + temperatureDelta},
@@ -91,7 +91,7 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
     };
 
     RecordTable earthquake{
-        "五、" + ResultName(ResultKind::EarthquakeThickness),
+        ResultName(ResultKind::EarthquakeThickness),
         {},
         {{"公式", "ts = (h/θ) / √(δ(2 + δ))，δ = " + earthquakeDelta + "，1/θ 为楼层弹性层间位移角限值"}}};
     for (int i = 0; i < 5; ++i)
@@ -111,7 +111,7 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
     else
         source = StructureTypeCaption(governing.source) + " 地震作用下的厚度 " +
                  sheet.Label23[static_cast<std::size_t>(governing.source)] + " mm";
-    RecordTable project{"六、" + ResultName(ResultKind::GoverningThickness),
+    RecordTable project{ResultName(ResultKind::GoverningThickness),
                         {},
                         {{"取值", "已选结构类型地震作用下的厚度和温度应力作用下的厚度中的最大值：" + source},
                          {"结果", Equals("ts", sheet.Label27) +
@@ -119,7 +119,7 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
                                            ? " mm（小于 " + lowerBound + " mm，取下限 " + lowerBound + " mm）"
                                            : " mm")},
                          {"要求", lowerBound + " mm ≤ ts ≤ " + upperBound + " mm"}}};
-    if (working.thicknessWarning) project.rows.push_back({"注意", ThicknessWarning().text});
+    if (working.thicknessWarning) project.rows.push_back({kWarningTitle, ThicknessWarning().text});
     sections.push_back(project);
     return sections;
 }
@@ -145,29 +145,36 @@ std::string HtmlEscaped(std::string_view text) {
     return escaped;
 }
 
+std::string HeadingText(const RecordTable& table) {
+    static constexpr const char* kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+    std::string text = table.panel.empty() ? "" : table.panel + "：";
+    if (table.number > 0 && static_cast<std::size_t>(table.number) <= std::size(kNumerals))
+        text += kNumerals[table.number - 1] + std::string("、");
+    return text + table.heading;
+}
+
+void NumberSections(std::vector<RecordTable>& tables) {
+    for (std::size_t i = 0; i < tables.size(); ++i) tables[i].number = static_cast<int>(i) + 1;
+}
+
 CalculationRecord RecordOf(const SealantSheet& sheet, const SealantWorking& working) {
-    return {Title(), Sections(sheet, working, false)};
+    CalculationRecord record{Title(), Sections(sheet, working, false)};
+    NumberSections(record.tables);
+    return record;
 }
 
 CalculationRecord RecordOf(const SealantSheet& sheet, const SealantWorking& working, const LoadsSheet& loads,
                            const LoadsWorking& loadsWorking) {
     CalculationRecord record{Title(), Sections(sheet, working, loadsWorking.weight)};
     record.tables.insert(record.tables.begin(), LoadsRecord(loads, loadsWorking));
-    // The sections numbered again in their order: "一、" the loads, "二、" the inputs, …
-    static constexpr const char* kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
-    for (std::size_t i = 0; i < record.tables.size() && i < std::size(kNumerals); ++i) {
-        std::string& heading = record.tables[i].heading;
-        const std::size_t mark = heading.find("、");
-        if (mark != std::string::npos && mark <= 3) heading.erase(0, mark + std::string("、").size());
-        heading = kNumerals[i] + std::string("、") + heading;
-    }
+    NumberSections(record.tables);
     return record;
 }
 
 std::string RecordText(const CalculationRecord& record) {
     std::string text = record.title + "\n";
     for (const RecordTable& table : record.tables) {
-        text += "\n" + table.heading + "\n";
+        text += "\n" + HeadingText(table) + "\n";
         const auto line = [&text](const std::vector<std::string>& cells, const char* separator) {
             for (std::size_t i = 0; i < cells.size(); ++i) text += (i ? separator : "") + cells[i];
             text += "\n";
@@ -188,7 +195,7 @@ std::string RecordHtml(const CalculationRecord& record) {
         html += "</tr>\n";
     };
     for (const RecordTable& table : record.tables) {
-        html += "<h2>" + HtmlEscaped(table.heading) +
+        html += "<h2>" + HtmlEscaped(HeadingText(table)) +
                 "</h2>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
         if (!table.columns.empty()) row(table.columns, "th");
         for (const auto& cells : table.rows) row(cells, "td");

@@ -17,10 +17,17 @@ struct LoadsWorking;
 // A section of the record: its heading and its table, of items and their values when it has no
 // column captions.
 struct RecordTable {
-    std::string heading;
+    std::string heading;  // "计算参数"
     std::vector<std::string> columns;
     std::vector<std::vector<std::string>> rows;
+    int number = 0;       // its place among the record's sections, from 1; 0 where it has none
+    std::string panel{};  // the schedule's row whose record it is part of: "第 3 行"; "" for the window's
 };
+
+// A section's heading as the record shows it: "第 3 行：一、计算参数".
+std::string HeadingText(const RecordTable& table);
+// Numbers the sections 1, 2, … in their order.
+void NumberSections(std::vector<RecordTable>& tables);
 
 struct CalculationRecord {
     std::string title;

@@ -261,7 +261,7 @@ PrintedRecord LayOutForPrint(const CalculationRecord& record, const PrintMeasure
         const auto header = table.columns.empty() ? std::vector<std::vector<std::string>>()
                                                   : CellLines(table.columns, widths, measure);
         const std::vector<std::string> heading =
-            BreakLines(table.heading, kContentWidth, PrintStyle::Heading, measure);
+            BreakLines(HeadingText(table), kContentWidth, PrintStyle::Heading, measure);
         const int headingHeight = static_cast<int>(heading.size()) * PrintLineHeight(PrintStyle::Heading);
 
         // A heading stays with the first row of its table.

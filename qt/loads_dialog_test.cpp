@@ -57,9 +57,10 @@ void LoadsDialogTest::showsTheLoadsAsTheInputsAreTypedAndFillsTheWindow() {
         dialog.findChild<QComboBox*>("ZoneList")->setCurrentText("角部");
         QTest::keyClicks(dialog.findChild<QLineEdit*>("GlassBox"), "6+12A+6");
         for (const auto& [label, shown] :
-             {std::pair{"MuzResult", "1.621"}, std::pair{"BetaGzResult", "1.550"}, std::pair{"MuslResult", "1.600"},
-              std::pair{"WkResult", "2.211"}, std::pair{"QEkResult", "0.123"}, std::pair{"GkResult", "0.307"},
-              std::pair{"QGResult", "0.399"}, std::pair{"WResult", "3.403"}})
+             {std::pair{"MuzResult", "1.621"}, std::pair{"BetaGzResult", "1.550"},
+              std::pair{"MuslResult", "1.600"}, std::pair{"WkResult", "2.211"},
+              std::pair{"QEkResult", "0.123"}, std::pair{"GkResult", "0.307"}, std::pair{"QGResult", "0.399"},
+              std::pair{"WResult", "3.403"}})
             QCOMPARE(Shown(dialog, label), QString(shown));
         QVERIFY(ok->isEnabled());
         ok->click();
@@ -68,7 +69,8 @@ void LoadsDialogTest::showsTheLoadsAsTheInputsAreTypedAndFillsTheWindow() {
     QCOMPARE(form.Text4->text(), QString("0.399"));  // qG = 1.3 × 0.307
     AnswerBox(form, [&form] { form.Command1->click(); });
     QVERIFY(form.record);
-    QCOMPARE(QString::fromStdString(form.record->tables.front().heading), QString("一、由建筑参数计算荷载"));
+    QCOMPARE(QString::fromStdString(HeadingText(form.record->tables.front())),
+             QString("一、由建筑参数计算荷载"));
 }
 
 void LoadsDialogTest::cancelledLeavesTheWindowAsItWas() {

@@ -28,13 +28,13 @@ void ScheduleRecord::Add(int row, Cells others, const Cells& results, const std:
 CalculationRecord ScheduleRecord::Of(const std::vector<std::string>& otherColumns,
                                      const ScheduleEnvelope& envelope) const {
     CalculationRecord record{std::string(kProgramTitle) + " 面板表计算书（JGJ 102-2003）", {}};
-    RecordTable summary{"一、各行结果", {"行"}, summary_};
+    RecordTable summary{"各行结果", {"行"}, summary_, 1};
     summary.columns.insert(summary.columns.end(), otherColumns.begin(), otherColumns.end());
     for (const std::size_t i : kGoverning) summary.columns.push_back(ResultShortName(Results()[i].kind));
-    summary.columns.push_back("注意");
+    summary.columns.push_back(kWarningTitle);
     record.tables.push_back(std::move(summary));
 
-    RecordTable which{"二、控制各项结果的行", {}, {}};
+    RecordTable which{"控制各项结果的行", {}, {}, 2};
     for (const std::size_t i : kGoverning)
         if (envelope.Of(i).set)
             which.rows.push_back({ResultHeader(Results()[i]) + "最大",
@@ -51,7 +51,7 @@ CalculationRecord ScheduleRecord::Of(const std::vector<std::string>& otherColumn
                                                                    *governing.loads, governing.loadsWorking)
                                                         : RecordOf(governing.sheet, governing.working);
         for (RecordTable table : panel.tables) {
-            table.heading = RowName(governing.row) + "：" + table.heading;
+            table.panel = RowName(governing.row);
             record.tables.push_back(std::move(table));
         }
     }

@@ -139,7 +139,7 @@ TEST_F(PastedTable, TheRecordSumsUpAndShowsTheGoverningRowsInFull) {
     EXPECT_EQ(summary.rows[1], (Cells{"3", "A2", "转角区", "9.375", "21.818", " 24.359",
                                       "硅酮结构胶采用的粘接厚度不应小于6mm，且不应大于12mm！"}));
     std::vector<std::string> headings;
-    for (const RecordTable& table : record.tables) headings.push_back(table.heading);
+    for (const RecordTable& table : record.tables) headings.push_back(HeadingText(table));
     EXPECT_EQ(std::count_if(headings.begin(), headings.end(),
                             [](const std::string& h) { return h.starts_with("第 7 行："); }),
               6);
@@ -327,18 +327,21 @@ const MessyTable kMessyTablesCases[] = {
                "A1,2E500,- 4200,3.1e,0x5DC,Lb,1/800,\n"
                "A2,2.5,1500,4000,0.4,Lb,1/300,转角区\n"
                "A3,3.0,1200,2400,0.45,La,1/550、1/800,\n",
-               {{"A1", "“风荷载设计值”列的“2E500”不是数值；“玻璃短边La”列的“- 4200”不是数值；"
-                       "“玻璃长边Lb”列的“3.1e”不是数值；“自重Gk”列的“0x5DC”不是数值"}},
+               {{"A1",
+                 "“风荷载设计值”列的“2E500”不是数值；“玻璃短边La”列的“- 4200”不是数值；"
+                 "“玻璃长边Lb”列的“3.1e”不是数值；“自重Gk”列的“0x5DC”不是数值"}},
                {}},
     MessyTable{"BlanksAroundEveryCellAsSpreadsheetsExportThem",
-               "编号,\u00A0风荷载设计值\u00A0,玻璃短边La\u200B,\uFEFF玻璃长边Lb,自重Gk\u3000,面板高度,结构类型,备注\n"
+               "编号,\u00A0风荷载设计值\u00A0,玻璃短边La\u200B,\uFEFF玻璃长边Lb,自重Gk\u3000,面板高度,"
+               "结构类型,备注\n"
                "A1,\u00A02.5\u00A0,1500\u200B,\"\t2400\t\",\u30000.4,Lb\u00A0,1/800\u200B,\n"
                "A2,2.5\u00A0,\uFEFF1500,4000,0.4,\u00A0Lb,\u00A01/300,转角区\n"
                "A3,3.0,1200,2400,0.45,La\u3000,1/550、1/800\u00A0,\n",
                {},
                {}},
     MessyTable{"AStrayQuoteInATitleAndTabsQuotedInACell",
-               "某工程 12\" 玻璃, 立面A\n" + std::string(kClean).replace(std::string(kClean).find(",2.5,"), 5, ",\"\t2.5\t\","),
+               "某工程 12\" 玻璃, 立面A\n" +
+                   std::string(kClean).replace(std::string(kClean).find(",2.5,"), 5, ",\"\t2.5\t\","),
                {},
                {}},
     MessyTable{"ANegativeLoadAndASideInMetres",
