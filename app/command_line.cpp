@@ -8,6 +8,7 @@
 #include "loads/panel_loads.h"
 #include "schedule/schedule_cells.h"
 #include "schedule/schedule_columns.h"
+#include "schedule/schedule_messages.h"
 #include "schedule/schedule_stream.h"
 
 namespace {
@@ -132,9 +133,10 @@ std::string ScheduleHelp() {
     const std::string height = initial.Option2 ? "Lb" : "La", types = StructureTypesText(initial.Check1);
     const std::string panelHeight = FieldCaption(ScheduleField::PanelHeight),
                       structureTypes = FieldCaption(ScheduleField::StructureTypes);
+    const std::string drifts = DriftLimitOf(1) + "、" + DriftLimitOf(4);
     return "面板表的表头（可在标题行之下）：" + captions + "，可选" + panelHeight + "（La 或 Lb）和" +
-           structureTypes +
-           "\n（如 1/800、1/300）；没有表头时各行前四格依次为这四项的数值。其余各列原样保留在结果旁。\n"
+           structureTypes + "\n（如 " + drifts +
+           "）；没有表头时各行前四格依次为这四项的数值。其余各列原样保留在结果旁。\n"
            "每格须是数值（可有千位分隔和本列的单位，如 1,500、1500mm），否则该行不计算。\n"
            "没有" +
            panelHeight + "、" + structureTypes + "列时取 " + height + "、" + types +
@@ -142,7 +144,9 @@ std::string ScheduleHelp() {
            "Headers (below titles, if any): " +
            symbols +
            ", and optionally the panel height (La or Lb) and\n"
-           "the structure types (1/800, 1/300...); without a header the first four cells of each row are\n"
+           "the structure types (" +
+           DriftLimitOf(1) + ", " + DriftLimitOf(4) +
+           "...); without a header the first four cells of each row are\n"
            "those numbers. Other columns come back beside the results as they were. Each input must be a\n"
            "number (1,500 and 1500mm are), or its row is not calculated. Without those two columns a row\n"
            "takes " +
@@ -201,8 +205,7 @@ int RunCommandLine(const CommandLine& line, bool toolkitOptions, std::FILE* in, 
     }
     // Results written over the schedule they come from would leave nothing of it.
     if (!line.output.empty() && SameFile(input, line.output)) {
-        std::fprintf(err, "vardelin: --output 的“%s”就是面板表本身，结果不能写在面板表上；请另给一个文件名\n",
-                     line.output.c_str());
+        std::fprintf(err, "vardelin: --output 的%s\n", ResultsOverScheduleText(line.output).c_str());
         if (input != in) std::fclose(input);
         return kCannotRun;
     }

@@ -18,7 +18,7 @@ const char* FaultName(ArithmeticFault::Kind kind) {
 }  // namespace
 
 Message ThicknessWarning() {
-    return {Message::Icon::Warning, "注意",
+    return {Message::Icon::Warning, kWarningTitle,
             "硅酮结构胶采用的粘接厚度不应小于" + ConstantText(kMinimumThickness) + "mm，且不应大于" +
                 ConstantText(kMaximumThickness) + "mm！"};
 }

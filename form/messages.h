@@ -15,6 +15,10 @@ struct Message {
     std::string text;
 };
 
+// A warning's title, and the column or the record's row that carries one; the column of hints.
+constexpr char kWarningTitle[] = "注意";
+constexpr char kHintTitle[] = "提示";
+
 // The caption of a message's one button, whatever the system's language.
 constexpr char kOkCaption[] = "确定";
 

@@ -21,8 +21,8 @@ std::vector<std::string> ResultHeaders(bool loads) {
     for (const ResultOf& result : Results()) headers.push_back(ResultHeader(result));
     if (loads)
         for (const LoadResult load : LoadResults()) headers.push_back(HeaderOf(NameOf(load)));
-    headers.push_back("注意");
-    headers.push_back("提示");
+    headers.push_back(kWarningTitle);
+    headers.push_back(kHintTitle);
     return headers;
 }
 

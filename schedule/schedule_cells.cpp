@@ -11,7 +11,7 @@ namespace {
 
 std::string TypeCaption(std::size_t type) { return StructureTypeCaption(static_cast<int>(type)); }
 
-std::string DriftLimit(std::size_t type) { return "1/" + ConstantText(DriftLimitTable[type]); }
+std::string DriftLimit(std::size_t type) { return DriftLimitOf(static_cast<int>(type)); }
 
 const std::array<std::string, 5>& DriftLimits() {
     static const std::array<std::string, 5> limits = {DriftLimit(0), DriftLimit(1), DriftLimit(2),
@@ -53,12 +53,19 @@ bool SharesItsDriftLimit(std::size_t type) {
 
 }  // namespace
 
+std::string DriftLimitOf(int type) {
+    return "1/" + ConstantText(DriftLimitTable[static_cast<std::size_t>(type)]);
+}
+
 PanelHeightCell ReadPanelHeight(std::string_view cell) {
     const std::string value = Normalised(cell, false);
     if (value.empty()) return {};
-    for (const std::string_view la : {"la", "短边", "玻璃短边", "玻璃短边la", "面板高度为la"})
+    // The options' own captions among the names of each side.
+    for (const auto& [option, isLa] : {std::pair{"Option1", true}, std::pair{"Option2", false}})
+        if (value == Normalised(FindControl(option)->caption, false)) return {isLa, ""};
+    for (const std::string_view la : {"la", "短边", "玻璃短边", "玻璃短边la"})
         if (value == la) return {true, ""};
-    for (const std::string_view lb : {"lb", "长边", "玻璃长边", "玻璃长边lb", "面板高度为lb"})
+    for (const std::string_view lb : {"lb", "长边", "玻璃长边", "玻璃长边lb"})
         if (value == lb) return {false, ""};
     return {std::nullopt, "“" + std::string(cell) + "”不是面板高度，应为 La 或 Lb"};
 }

@@ -29,6 +29,9 @@ struct StructureTypesCell {
 };
 StructureTypesCell ReadStructureTypes(std::string_view cell);
 
+// A structure type's drift limit as a cell writes it: "1/800".
+std::string DriftLimitOf(int type);
+
 // How the window's current ticks are written in a template's cell: a drift limit where it names
 // one type, the caption where two share it.
 std::string StructureTypesText(const std::array<int, 5>& Check1);

@@ -101,7 +101,7 @@ std::optional<Named> FieldNamed(const std::string& name) {
 }
 
 std::string ColumnName(int column, const std::string& name) {
-    return "第 " + IntegerText(column + 1) + " 列“" + name + "”";
+    return ColumnNumber(column) + "“" + name + "”";
 }
 
 }  // namespace
@@ -254,8 +254,8 @@ HeaderReading ReadHeader(const Cells& first, const Cells* second) {
     for (std::size_t field = 0; field < kScheduleFields && reading.error.empty(); ++field) {
         const auto which = static_cast<ScheduleField>(field);
         const int column = columns.of[field];
-        const bool numeric =
-            field < kInputFields || which == ScheduleField::BasicPressure || which == ScheduleField::HeightAboveGround;
+        const bool numeric = field < kInputFields || which == ScheduleField::BasicPressure ||
+                             which == ScheduleField::HeightAboveGround;
         if (column == kNoColumn || !numeric) continue;
         if (const std::string& unit = units[static_cast<std::size_t>(column)];
             !unit.empty() && MatchUnit(unit, FieldUnit(which)) == UnitMatch::Other)
@@ -287,12 +287,14 @@ bool IsUnitsRow(const Cells& row, const ScheduleColumns& columns, std::string& e
         if (match == UnitMatch::Unknown) return false;
         any = true;
         if (match == UnitMatch::Other && wrong.empty())
-            wrong = "第 " + IntegerText(column + 1) + " 列的单位是 " + cell + "，“" + FieldCaption(which) +
-                    "”应以 " + UnitName(FieldUnit(which)) + " 计";
+            wrong = ColumnNumber(column) + "的单位是 " + cell + "，“" + FieldCaption(which) + "”应以 " +
+                    UnitName(FieldUnit(which)) + " 计";
     }
     if (any) error = wrong;
     return any;
 }
+
+std::string ColumnNumber(int column) { return "第 " + IntegerText(column + 1) + " 列"; }
 
 ScheduleColumns ColumnsByPosition() {
     ScheduleColumns columns;
@@ -316,7 +318,7 @@ std::vector<std::string> ColumnsRead(const ScheduleColumns& columns) {
         if (column == kNoColumn) continue;
         const std::string from = columns.header
                                      ? ColumnName(column, columns.names[static_cast<std::size_t>(column)])
-                                     : "第 " + IntegerText(column + 1) + " 列（没有表头，按列的次序）";
+                                     : ColumnNumber(column) + "（没有表头，按列的次序）";
         read.push_back(FieldCaption(static_cast<ScheduleField>(field)) + " ← " + from);
     }
     return read;

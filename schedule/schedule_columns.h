@@ -48,9 +48,9 @@ Unit FieldUnit(ScheduleField field);
 
 // The building's data that work out the wind load where a row does not give it, and the glass that
 // works out the self weight.
-constexpr std::array<ScheduleField, 5> kWindData = {ScheduleField::BasicPressure, ScheduleField::HeightAboveGround,
-                                                    ScheduleField::Terrain, ScheduleField::Zone,
-                                                    ScheduleField::Intensity};
+constexpr std::array<ScheduleField, 5> kWindData = {ScheduleField::BasicPressure,
+                                                    ScheduleField::HeightAboveGround, ScheduleField::Terrain,
+                                                    ScheduleField::Zone, ScheduleField::Intensity};
 
 struct ScheduleColumns {
     bool header = false;                    // named by a header, else taken by position
@@ -88,6 +88,9 @@ bool StartsWithFourNumbers(const Cells& row);
 
 // Whether a cell holds a number in either unit.
 bool IsNumberCell(std::string_view cell);
+
+// A column as messages number it, the first being 1: "第 2 列".
+std::string ColumnNumber(int column);
 
 // Each column read, for the message: "风荷载设计值 ← 第 2 列“风荷载设计值(kN/m²)”".
 std::vector<std::string> ColumnsRead(const ScheduleColumns& columns);

@@ -1,5 +1,7 @@
 #include "schedule_commands.h"
 
+#include "schedule_messages.h"
+
 namespace {
 
 ScheduleDone Done(ScheduleOutcome outcome, bool fromFile, const std::string& file,
@@ -41,10 +43,11 @@ std::string ResultsFileName(std::string_view scheduleFile) {
     return std::string(scheduleFile.substr(0, stem)) + "_计算结果.csv";
 }
 
-FileKind ScheduleFiles() { return {"面板表", {"csv", "txt", "tsv"}}; }
+FileKind ScheduleFiles() { return {kScheduleTitle, {"csv", "txt", "tsv"}}; }
 
 FileKind ResultsFiles() { return {"CSV", {"csv"}}; }
 
 Message ScheduleNotOpened(const std::string& file) {
-    return {Message::Icon::Error, "面板表", "无法打开“" + file + "”。\n请检查该文件是否存在、是否可读。"};
+    return {Message::Icon::Error, kScheduleTitle,
+            "无法打开“" + file + "”。\n请检查该文件是否存在、是否可读。"};
 }

@@ -1,6 +1,7 @@
 #include "schedule_files.h"
 
 #include "results_file.h"
+#include "schedule_messages.h"
 #include "text_encoding.h"
 
 OpenedSchedule OpenSchedule(std::string_view bytes, const SealantSheet& window, const std::string& file) {
@@ -14,21 +15,24 @@ ScheduleDone WithoutResults(const OpenedSchedule& opened) {
 }
 
 Question ReplaceResultsQuestion(const std::string& resultsFile) {
-    return {"面板表",
+    return {kScheduleTitle,
             "“" + resultsFile + "”已经存在，是以前的计算结果。\n要用这次的结果替换它吗？",
             {"替换", "另存为…", "取消"}};
 }
 
 ScheduleDone SaveResults(OpenedSchedule opened, const std::string& resultsFile) {
     if (SameFile(opened.file, resultsFile))
-        return {{Message::Icon::Error, "面板表",
-                 "“" + resultsFile + "”就是面板表本身，结果不能保存在它上面。\n请另选一个文件名。"},
-                {}, {}, std::nullopt};
+        return {{Message::Icon::Error, kScheduleTitle, ResultsOverScheduleText(resultsFile) + "。"},
+                {},
+                {},
+                std::nullopt};
     if (const std::string error = SaveWhole(resultsFile, ScheduleCsv(opened.outcome.results)); !error.empty())
-        return {{Message::Icon::Error, "面板表",
+        return {{Message::Icon::Error, kScheduleTitle,
                  "无法保存结果到“" + resultsFile + "”（" + error +
                      "）。\n原有的文件没有改动。请检查该文件夹是否可写、磁盘是否已满，或该文件是否正被其他程"
                      "序打开。"},
-                {}, {}, std::nullopt};
+                {},
+                {},
+                std::nullopt};
     return FileScheduleDone(std::move(opened.outcome), opened.file, resultsFile);
 }

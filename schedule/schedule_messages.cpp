@@ -18,20 +18,21 @@ std::string RowList(const std::vector<int>& rows) {
 
 Message ScheduleMessage(const ScheduleSummary& summary, const std::string& whereTheResultsWent) {
     if (!summary.error.empty())
-        return {Message::Icon::Error, "面板表", summary.error + "\n没有计算任何一行，也没有写出结果。"};
+        return {Message::Icon::Error, kScheduleTitle, summary.error + "\n没有计算任何一行，也没有写出结果。"};
     std::string text = "已计算 " + IntegerText(summary.calculated) + " 行。";
     if (!summary.warned.empty())
         text +=
             "\n" + RowList(summary.warned) + "的结构胶厚度大于 " + ConstantText(kMaximumThickness) + " mm。";
     if (!summary.faulted.empty()) text += "\n" + RowList(summary.faulted) + "计算出错，见该行结果。";
     if (!summary.unreadable.empty()) text += "\n" + RowList(summary.unreadable) + "无法读取，见该行“注意”。";
-    if (!summary.passedOver.empty()) text += "\n" + RowList(summary.passedOver) + "各输入列中没有数字，原样保留。";
+    if (!summary.passedOver.empty())
+        text += "\n" + RowList(summary.passedOver) + "各输入列中没有数字，原样保留。";
     text += "\n各项取自：";
     for (const std::string& read : summary.columnsRead) text += "\n" + read;
     for (const std::string& setAside : summary.setAside) text += "\n" + setAside;
     text += "\n" + whereTheResultsWent;
     const bool clean = summary.warned.empty() && summary.AllCalculated();
-    return {clean ? Message::Icon::Information : Message::Icon::Warning, "面板表", text};
+    return {clean ? Message::Icon::Information : Message::Icon::Warning, kScheduleTitle, text};
 }
 
 Message NoScheduleMessage(bool fromFile, const std::string& file, const std::string& why) {
@@ -42,17 +43,21 @@ Message NoScheduleMessage(bool fromFile, const std::string& file, const std::str
     std::string inputs;
     for (std::size_t field = 0; field < kInputFields; ++field)
         inputs += (field ? "、" : "") + FieldCaption(static_cast<ScheduleField>(field));
-    return {Message::Icon::Information, "面板表",
+    return {Message::Icon::Information, kScheduleTitle,
             where + "没有找到面板表" + (why.empty() ? "" : "：" + why) + "。\n" + how +
                 "\n表头（可在标题行之下）应写明" + inputs + "各列，可另有" +
                 FieldCaption(ScheduleField::PanelHeight) + "（La 或 Lb）、" +
-                FieldCaption(ScheduleField::StructureTypes) +
-                "（如 1/800）等列；没有表头时，各行的前四格依次为这四项的数值。\n也可先选“" +
+                FieldCaption(ScheduleField::StructureTypes) + "（如 " + DriftLimitOf(1) +
+                "）等列；没有表头时，各行的前四格依次为这四项的数值。\n也可先选“" +
                 CommandOf(CommandId::CopyScheduleTemplate).caption + "”，粘贴到表格中填写。"};
 }
 
 Message PasteScheduleMessage() {
     return {
-        Message::Icon::Information, "面板表",
+        Message::Icon::Information, kScheduleTitle,
         "浏览器没有允许本页读取剪贴板。\n请在窗口的空白处按 Ctrl+V，把复制的面板表粘贴到本页，即可计算。"};
+}
+
+std::string ResultsOverScheduleText(const std::string& file) {
+    return "“" + file + "”就是面板表本身，结果不能写在它上面；请另选一个文件名";
 }

@@ -9,6 +9,12 @@
 #include "form/messages.h"
 #include "schedule.h"
 
+// The title of every message about a schedule.
+inline constexpr char kScheduleTitle[] = "面板表";
+
+// Why results are never written over the schedule they come from, which would leave nothing of it.
+std::string ResultsOverScheduleText(const std::string& file);
+
 Message ScheduleMessage(const ScheduleSummary& summary, const std::string& whereTheResultsWent);
 // `why`, where known, is the reason no table was found.
 Message NoScheduleMessage(bool fromFile, const std::string& file = "", const std::string& why = "");

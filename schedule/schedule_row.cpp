@@ -19,7 +19,7 @@ std::string ColumnWord(const ScheduleColumns& columns, ScheduleField field) {
 }
 
 std::string FlawText(const TableRow& row) {
-    const std::string column = "第 " + IntegerText(static_cast<int>(row.flawColumn) + 1) + " 列";
+    const std::string column = ColumnNumber(static_cast<int>(row.flawColumn));
     switch (row.flaw) {
     case RowFlaw::None: return "";
     case RowFlaw::CellTooLong:
