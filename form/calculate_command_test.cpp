@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "form/expected_window.h"
 #include "form/form_table.h"
 
 namespace {
@@ -122,7 +123,16 @@ namespace {
 
 // The loads the dialog worked out, as it puts them into the window: a corner at 50 m, seismic 7.
 DerivedLoads Derived() {
-    DerivedLoads derived{{"0.55", "50", "B", "角部", "7", "6+12A+6", "", ""}, {}};
+    const ExpectedLoads& corner = CornerLoads();
+    DerivedLoads derived{{.w0 = corner.w0,
+                          .z = corner.z,
+                          .terrain = corner.terrain,
+                          .zone = corner.zone,
+                          .intensity = corner.intensity,
+                          .glass = corner.glass,
+                          .factors = "",
+                          .Gk = ""},
+                         {}};
     derived.working = CalculateLoads(derived.sheet, true, true).working;
     return derived;
 }

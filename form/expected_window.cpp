@@ -109,3 +109,18 @@ SealantSheet SheetOf(const ExpectedCalculation& calculation) {
 }
 
 const ExpectedSchedule& PastedSchedule() { return kSchedule; }
+
+// μz = 1 × (50/10)^0.3, βgz the floor 1 + 0.7/√μz, μsl = 1.4 + 0.2, qEk = 5 × 0.08 × Gk,
+// w = 1.5 × wk + 0.5 × 1.4 × qEk; qG = 1.3 × Gk.
+const ExpectedLoads& CornerLoads() {
+    static constexpr ExpectedLoads kCorner{
+        "0.55",
+        "50",
+        "B",
+        "角部",
+        "7",
+        "6+12A+6",
+        {"1.621", "1.550", "1.600", "2.211", "0.123", "3.403", "0.307", "0.399"},
+        "3.175"};
+    return kCorner;
+}

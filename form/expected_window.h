@@ -9,6 +9,7 @@
 #include <span>
 
 #include "calc/sealant_calculation.h"
+#include "loads/load_names.h"
 
 struct ExpectedControl {
     const char* name;
@@ -56,3 +57,14 @@ struct ExpectedSchedule {
     const char* message;  // what the window then says, but for where the results went
 };
 const ExpectedSchedule& PastedSchedule();
+
+// The loads of a corner panel 50 m above terrain B, worked out from the building's data, as the
+// loads, the dialog, the record, a schedule and each window show them: the inputs, the dialog's own
+// choices among them, and each result as shown.
+struct ExpectedLoads {
+    const char *w0, *z, *terrain, *zone, *intensity, *glass;
+    std::array<const char*, kLoadResults> shown;  // in the order of LoadResult
+    const char* wByJgj102;                        // w by JGJ 102-2003's code set
+    const char* Shown(LoadResult result) const { return shown[static_cast<std::size_t>(result)]; }
+};
+const ExpectedLoads& CornerLoads();

@@ -1,6 +1,6 @@
 // Writes what the window's tests expect (expected_window) as JSON, for the page's tests in node:
-// { "version", "controls": [...], "calculations": [...], "schedule": {...}, "purposes": {...} } with
-// the names of the C++ fields.
+// { "version", "controls": [...], "calculations": [...], "schedule": {...}, "purposes": {...},
+// "loads": {...} } with the names of the C++ fields; the loads' results by the dialog's labels.
 
 #include <cstdio>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "form/expected_window.h"
 #include "form/input_hint.h"
+#include "form/loads_dialog.h"
 #include "form/release.h"
 
 namespace {
@@ -78,6 +79,15 @@ int main() {
         json += separator + Quoted(box) + ": " + Quoted(InputPurpose(box));
         separator = ", ";
     }
-    json += "}}\n";
+    const ExpectedLoads& corner = CornerLoads();
+    json += "},\n\"loads\": {\"w0\": " + Quoted(corner.w0) + ", \"z\": " + Quoted(corner.z) +
+            ", \"zone\": " + Quoted(corner.zone) + ", \"glass\": " + Quoted(corner.glass) +
+            ", \"wByJgj102\": " + Quoted(corner.wByJgj102) + ", \"shown\": {";
+    separator = "";
+    for (const LoadResult result : LoadResults()) {
+        json += separator + Quoted(LoadsDialogResultControl(result)) + ": " + Quoted(corner.Shown(result));
+        separator = ", ";
+    }
+    json += "}}}\n";
     std::fputs(json.c_str(), stdout);
 }

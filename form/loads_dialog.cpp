@@ -126,6 +126,12 @@ TwipsRect LoadsDialogTwips(const Control& control) { return ClientTwipsIn(Contro
 
 std::span<const char* const> LoadsDialogFocusOrder() { return kFocusOrder; }
 
+const char* LoadsDialogResultControl(LoadResult result) {
+    for (const auto& [control, each] : kResults)
+        if (each == result) return control;
+    return "";
+}
+
 const ComboList* ComboListOf(std::string_view control) {
     for (const ComboList& combo : Combos())
         if (control == combo.control) return &combo;

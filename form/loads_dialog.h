@@ -37,6 +37,9 @@ struct ComboList {
 };
 const ComboList* ComboListOf(std::string_view control);
 
+// The label that shows a result.
+const char* LoadsDialogResultControl(LoadResult result);
+
 // What an input of the dialog starts with: a text box's text, a drop-down box's choice.
 std::string LoadsDialogInitialText(const Control& control);
 

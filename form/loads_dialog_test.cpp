@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "form/expected_window.h"
+
 namespace {
 
 class FakeDialog : public LoadsDialogForm {
@@ -31,12 +33,19 @@ struct DialogCase {
 // The window's self weight while the dialog is open.
 constexpr const char* kWindowGk = "0.4";
 
+const ExpectedLoads& kCorner = CornerLoads();
+const char* Shown(LoadResult result) { return kCorner.Shown(result); }
+
 const DialogCase kDialogCases[] = {
-    {"CornerWithGlass", "0.55", "50", "B", "角部", "7", "6+12A+6", "GB 55001-2021 (γw 1.5, γE 1.4)", "1.621",
-     "1.550", "1.600", "2.211", "0.123", "0.307", "0.399", "3.403", ""},
+    {"CornerWithGlass", kCorner.w0, kCorner.z, kCorner.terrain, kCorner.zone, kCorner.intensity,
+     kCorner.glass, "GB 55001-2021 (γw 1.5, γE 1.4)", Shown(LoadResult::Muz), Shown(LoadResult::BetaGz),
+     Shown(LoadResult::Musl), Shown(LoadResult::Wk), Shown(LoadResult::QEk), Shown(LoadResult::Gk),
+     Shown(LoadResult::QG), Shown(LoadResult::W), ""},
     // The pressure read as a schedule's cell reads it, with its unit.
-    {"PressureWithItsUnit", "0.55kPa", "50 m", "B", "角部", "7", "6+12A+6", "", "1.621", "1.550", "1.600", "2.211",
-     "0.123", "0.307", "0.399", "3.403", ""},
+    {"PressureWithItsUnit", "0.55kPa", "50 m", kCorner.terrain, kCorner.zone, kCorner.intensity,
+     kCorner.glass, "", Shown(LoadResult::Muz), Shown(LoadResult::BetaGz), Shown(LoadResult::Musl),
+     Shown(LoadResult::Wk), Shown(LoadResult::QEk), Shown(LoadResult::Gk), Shown(LoadResult::QG),
+     Shown(LoadResult::W), ""},
     // Without glass the earthquake takes the window's Gk, which "确定" leaves as it is.
     {"GeneralZoneWithoutGlass", "0.55", "50", "B", "大面", "7", "", "GB 55001-2021 (γw 1.5, γE 1.4)", "1.621",
      "1.550", "1.200", "1.658", "0.160", "", "", "2.599", "地震作用取窗口中的自重 0.4 kN/m² 为 Gk"},
@@ -53,8 +62,10 @@ class UpdatesTheDialog : public testing::TestWithParam<DialogCase> {};
 TEST_P(UpdatesTheDialog, ShowsEveryLoadAndOpensConfirm) {
     const DialogCase& c = GetParam();
     FakeDialog dialog;
-    dialog.texts = {{"BasicPressureBox", c.w0},         {"HeightBox", c.z},     {"TerrainList", c.terrain}, {"ZoneList", c.zone},
-                    {"IntensityList", c.intensity}, {"GlassBox", c.glass}, {"FactorsList", c.factors}};
+    dialog.texts = {{"BasicPressureBox", c.w0},     {"HeightBox", c.z},
+                    {"TerrainList", c.terrain},     {"ZoneList", c.zone},
+                    {"IntensityList", c.intensity}, {"GlassBox", c.glass},
+                    {"FactorsList", c.factors}};
     const auto derived = UpdateLoadsDialog(dialog, kWindowGk);
     ASSERT_TRUE(derived) << dialog.texts["NoteLabel"];
     for (const auto& [label, shown] :
@@ -81,8 +92,9 @@ TEST(UpdatesTheDialog, NamesWhatKeepsTheWindFromBeingWorkedOutAndClosesConfirm) 
     for (const Case c : {Case{"", "6+12A+6", "基本风压空白"}, Case{"0.55", "12+9+12", "写作 12+9A+12？"},
                          Case{"-0.5", "6", "是负数，应为正值"}, Case{"0", "6", "不是正数"}}) {
         FakeDialog dialog;
-        dialog.texts = {{"BasicPressureBox", c.w0}, {"HeightBox", "50"},    {"TerrainList", "B"}, {"ZoneList", "大面"},
-                        {"IntensityList", "7"}, {"GlassBox", c.glass}, {"FactorsList", ""}};
+        dialog.texts = {{"BasicPressureBox", c.w0}, {"HeightBox", "50"},    {"TerrainList", "B"},
+                        {"ZoneList", "大面"},       {"IntensityList", "7"}, {"GlassBox", c.glass},
+                        {"FactorsList", ""}};
         dialog.texts["WResult"] = "3.403";  // what an earlier input showed
         EXPECT_FALSE(UpdateLoadsDialog(dialog, kWindowGk)) << c.w0 << " " << c.glass;
         EXPECT_FALSE(dialog.enabled["OkButton"]);
@@ -106,8 +118,9 @@ public:
 TEST(ApplyLoads, FillsTheWindLoadAndTheSelfWeightOnlyWhereTheGlassGaveIt) {
     for (const char* glass : {"6+12A+6", ""}) {
         FakeDialog dialog;
-        dialog.texts = {{"BasicPressureBox", "0.55"}, {"HeightBox", "50"},  {"TerrainList", "B"}, {"ZoneList", "大面"},
-                        {"IntensityList", "7"},   {"GlassBox", glass}, {"FactorsList", ""}};
+        dialog.texts = {{"BasicPressureBox", "0.55"}, {"HeightBox", "50"},    {"TerrainList", "B"},
+                        {"ZoneList", "大面"},         {"IntensityList", "7"}, {"GlassBox", glass},
+                        {"FactorsList", ""}};
         const auto derived = UpdateLoadsDialog(dialog, kWindowGk);
         ASSERT_TRUE(derived);
         FakeWindow window;

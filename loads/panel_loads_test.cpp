@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "form/expected_window.h"
 
 namespace {
 
@@ -83,17 +84,25 @@ LoadsSheet With(LoadsSheet sheet, const char* intensity, const char* Gk, const c
     return sheet;
 }
 
+// The corner panel every window's tests show.
+const ExpectedLoads& kCorner = CornerLoads();
+const char* Shown(LoadResult result) { return kCorner.Shown(result); }
+
 const WindCase kWindsCases[] = {
     WindCase{"ACornerAt50mInSeismic7",
-             With(Wind("B", "50", "角部", "0.55"), "7", "0.307"),
-             {"1.621", "1.550", "1.550", "1.550", "1.600", "2.211", "0.123", "3.403"},
+             With(Wind(kCorner.terrain, kCorner.z, kCorner.zone, kCorner.w0), kCorner.intensity,
+                  Shown(LoadResult::Gk)),
+             {Shown(LoadResult::Muz), "1.550", "1.550", Shown(LoadResult::BetaGz), Shown(LoadResult::Musl),
+              Shown(LoadResult::Wk), Shown(LoadResult::QEk), Shown(LoadResult::W)},
              false,
              false,
              false,
              50},
     WindCase{"TheSameByTheFactorsOfJgj102",
-             With(Wind("B", "50", "角部", "0.55"), "7 (0.10g)", "0.307", "JGJ 102-2003"),
-             {"1.621", "1.550", "1.550", "1.550", "1.600", "2.211", "0.123", "3.175"},
+             With(Wind(kCorner.terrain, kCorner.z, kCorner.zone, kCorner.w0), "7 (0.10g)",
+                  Shown(LoadResult::Gk), "JGJ 102-2003"),
+             {Shown(LoadResult::Muz), "1.550", "1.550", Shown(LoadResult::BetaGz), Shown(LoadResult::Musl),
+              Shown(LoadResult::Wk), Shown(LoadResult::QEk), kCorner.wByJgj102},
              false,
              false,
              false,

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "form/expected_window.h"
 #include "qt/main_window.h"
 #include "qt/message_box_answer.h"
 #include "qt/window_tests.h"
@@ -52,21 +53,18 @@ void LoadsDialogTest::showsTheLoadsAsTheInputsAreTypedAndFillsTheWindow() {
         auto* ok = dialog.findChild<QPushButton*>("OkButton");
         QVERIFY(!ok->isEnabled());  // nothing to work out yet
         QVERIFY(Shown(dialog, "NoteLabel").contains("基本风压空白"));
-        QTest::keyClicks(dialog.findChild<QLineEdit*>("BasicPressureBox"), "0.55");
-        QTest::keyClicks(dialog.findChild<QLineEdit*>("HeightBox"), "50");
-        dialog.findChild<QComboBox*>("ZoneList")->setCurrentText("角部");
-        QTest::keyClicks(dialog.findChild<QLineEdit*>("GlassBox"), "6+12A+6");
-        for (const auto& [label, shown] :
-             {std::pair{"MuzResult", "1.621"}, std::pair{"BetaGzResult", "1.550"},
-              std::pair{"MuslResult", "1.600"}, std::pair{"WkResult", "2.211"},
-              std::pair{"QEkResult", "0.123"}, std::pair{"GkResult", "0.307"}, std::pair{"QGResult", "0.399"},
-              std::pair{"WResult", "3.403"}})
-            QCOMPARE(Shown(dialog, label), QString(shown));
+        const ExpectedLoads& corner = CornerLoads();  // terrain and intensity the dialog's own
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("BasicPressureBox"), corner.w0);
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("HeightBox"), corner.z);
+        dialog.findChild<QComboBox*>("ZoneList")->setCurrentText(corner.zone);
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("GlassBox"), corner.glass);
+        for (const LoadResult result : LoadResults())
+            QCOMPARE(Shown(dialog, LoadsDialogResultControl(result)), QString(corner.Shown(result)));
         QVERIFY(ok->isEnabled());
         ok->click();
     });
-    QCOMPARE(form.Text1->text(), QString("3.403"));
-    QCOMPARE(form.Text4->text(), QString("0.399"));  // qG = 1.3 × 0.307
+    QCOMPARE(form.Text1->text(), QString(CornerLoads().Shown(LoadResult::W)));
+    QCOMPARE(form.Text4->text(), QString(CornerLoads().Shown(LoadResult::QG)));
     AnswerBox(form, [&form] { form.Command1->click(); });
     QVERIFY(form.record);
     QCOMPARE(QString::fromStdString(HeadingText(form.record->tables.front())),

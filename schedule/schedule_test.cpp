@@ -480,7 +480,14 @@ TEST(Schedule, APanelListHasItsLoadsWorkedOutRowByRow) {
           std::tuple{3, "50", "大面", "1500", "2400", "6+12A+6", "0.55"},
           std::tuple{4, "5", "大面", "1200", "1800", "8+1.52PVB+8", "0.25"}}) {
         SCOPED_TRACE(row);
-        LoadsSheet loads{w0, z, "B", zone, "7", glass, "", ""};
+        LoadsSheet loads{.w0 = w0,
+                         .z = z,
+                         .terrain = "B",
+                         .zone = zone,
+                         .intensity = "7",
+                         .glass = glass,
+                         .factors = "",
+                         .Gk = ""};
         ASSERT_TRUE(CalculateLoads(loads, true, true).problems.empty());
         const Cells& result = outcome.results[static_cast<std::size_t>(row)];
         for (std::size_t i = 0; i < kLoadResults; ++i)
@@ -488,7 +495,8 @@ TEST(Schedule, APanelListHasItsLoadsWorkedOutRowByRow) {
         EXPECT_EQ(ResultsOf(result, at),
                   WindowShows(loads.w.c_str(), La, Lb, false, {0, 1, 0, 0, 0}, loads.qG.c_str()));
     }
-    EXPECT_EQ(outcome.results[2][at + kResultCount + 5], "3.403");  // the corner at 50 m
+    const std::size_t w = at + kResultCount + static_cast<std::size_t>(LoadResult::W);
+    EXPECT_EQ(outcome.results[2][w], CornerLoads().Shown(LoadResult::W));
     EXPECT_EQ(outcome.results[4][at + kResultCount + 3], "1.000");  // the least wind load
     // w given: the row's own, no wind worked out; Gk still from the glass.
     const Cells& given = outcome.results[5];
@@ -503,7 +511,7 @@ TEST(Schedule, APanelListHasItsLoadsWorkedOutRowByRow) {
     EXPECT_EQ(outcome.results[0].size(), outcome.results[2].size());
     // The envelope over the loads too.
     const Cells& largest = outcome.results[outcome.results.size() - 2];
-    EXPECT_EQ(largest[at + kResultCount + 5], "3.403");
+    EXPECT_EQ(largest[w], CornerLoads().Shown(LoadResult::W));
 }
 
 // Without a column of its own for an input (Gk from the glass), a row with a number its writer did

@@ -378,22 +378,23 @@ const cases = {
     await page.keyboard.press("Enter");  // nothing to put in yet
     assert.equal(await page.evaluate(() => document.getElementById("loads").open), true);
 
-    await page.keyboard.type("0.55");
+    const corner = expected.loads;  // terrain and intensity the dialog's own
+    await page.keyboard.type(corner.w0);
     await page.keyboard.press("Tab");
-    await page.keyboard.type("50");
-    await page.select("#LoadsDialog-ZoneList-list", "角部");  // the arrow of a box that also takes a typed |μsl|
-    assert.equal(await shown("ZoneList"), "角部");
-    await type(page, "LoadsDialog-GlassBox", "6+12A+6");
-    const loads = ["MuzResult", "BetaGzResult", "MuslResult", "WkResult", "QEkResult", "GkResult", "QGResult", "WResult"];
-    assert.deepEqual(await Promise.all(loads.map(shown)),
-      ["1.621", "1.550", "1.600", "2.211", "0.123", "0.307", "0.399", "3.403"]);
+    await page.keyboard.type(corner.z);
+    await page.select("#LoadsDialog-ZoneList-list", corner.zone);  // the arrow of a box that also takes a typed |μsl|
+    assert.equal(await shown("ZoneList"), corner.zone);
+    await type(page, "LoadsDialog-GlassBox", corner.glass);
+    const labels = Object.keys(corner.shown);
+    assert.deepEqual(await Promise.all(labels.map(shown)), labels.map((label) => corner.shown[label]));
     await page.select("#LoadsDialog-FactorsList-list", "JGJ 102-2003");
-    assert.equal(await shown("WResult"), "3.175");
+    assert.equal(await shown("WResult"), corner.wByJgj102);
     await page.select("#LoadsDialog-FactorsList-list", "GB 55001-2021");
     assert.equal(await okEnabled(), true);
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => !document.getElementById("loads").open);
-    assert.deepEqual([await read(page, "Text1"), await read(page, "Text4")], ["3.403", "0.399"]);  // qG = 1.3 × 0.307
+    assert.deepEqual([await read(page, "Text1"), await read(page, "Text4")],
+      [corner.shown.WResult, corner.shown.QGResult]);
 
     // The record opens with the loads while the window holds them, and no longer once w is typed over.
     const recordAfterCalculating = async () => {

@@ -85,8 +85,8 @@ struct BoxWatch {
     std::vector<SeenBox> all;  // every box, in turn
     std::vector<int> answers;  // the button pressed in each box in turn, IDOK beyond them
     std::vector<HWND> answered;
-    std::wstring fileName;    // what a file dialog is given before its IDOK; "" cancels it
-    std::string suggested;    // the name a file dialog opened with
+    std::wstring fileName;  // what a file dialog is given before its IDOK; "" cancels it
+    std::string suggested;  // the name a file dialog opened with
 } watch;
 
 // A file dialog's name box, by the ids of the common dialogs: edt1 in the old style, cmb13 in the
@@ -788,7 +788,8 @@ void Choose(HWND dialog, const std::string& combo, const std::string& item) {
 }
 
 void TypeIn(HWND dialog, const std::string& name, const std::string& text) {
-    SendMessageW(LoadsDialogControlOf(dialog, name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+    SendMessageW(LoadsDialogControlOf(dialog, name), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
 TEST_F(Form1Window, TheLoadsDialogShowsEachLoadAsTheInputsChangeAndFillsTheWindow) {
@@ -808,31 +809,32 @@ TEST_F(Form1Window, TheLoadsDialogShowsEachLoadAsTheInputsChangeAndFillsTheWindo
         EXPECT_EQ(text3.top, TwipsToPixels(twips.top));
         EXPECT_EQ(GetFocus(), LoadsDialogControlOf(dialog, "BasicPressureBox"));
         EXPECT_EQ(ClassOf(LoadsDialogControlOf(dialog, "TerrainList")), "ComboBox");
-        EXPECT_EQ(StyleOf(LoadsDialogControlOf(dialog, "TerrainList")) & 3, CBS_DROPDOWNLIST);  // one of the four
-        EXPECT_EQ(StyleOf(LoadsDialogControlOf(dialog, "ZoneList")) & 3, CBS_DROPDOWN);      // or |μsl| typed
+        EXPECT_EQ(StyleOf(LoadsDialogControlOf(dialog, "TerrainList")) & 3,
+                  CBS_DROPDOWNLIST);                                                     // one of the four
+        EXPECT_EQ(StyleOf(LoadsDialogControlOf(dialog, "ZoneList")) & 3, CBS_DROPDOWN);  // or |μsl| typed
         EXPECT_EQ(TextOf(LoadsDialogControlOf(dialog, "TerrainList")), "B");
         const HWND ok = LoadsDialogControlOf(dialog, "OkButton");
         EXPECT_FALSE(IsWindowEnabled(ok));
         EXPECT_NE(TextOf(LoadsDialogControlOf(dialog, "NoteLabel")).find("基本风压空白"), std::string::npos);
 
-        TypeIn(dialog, "BasicPressureBox", "0.55");
-        TypeIn(dialog, "HeightBox", "50");
-        Choose(dialog, "ZoneList", "角部");
-        TypeIn(dialog, "GlassBox", "6+12A+6");
-        for (const auto& [label, shown] :
-             {std::pair{"MuzResult", "1.621"}, std::pair{"BetaGzResult", "1.550"}, std::pair{"MuslResult", "1.600"},
-              std::pair{"WkResult", "2.211"}, std::pair{"QEkResult", "0.123"}, std::pair{"GkResult", "0.307"},
-              std::pair{"QGResult", "0.399"}, std::pair{"WResult", "3.403"}})
-            EXPECT_EQ(TextOf(LoadsDialogControlOf(dialog, label)), shown) << label;
+        const ExpectedLoads& corner = CornerLoads();  // terrain and intensity the dialog's own
+        TypeIn(dialog, "BasicPressureBox", corner.w0);
+        TypeIn(dialog, "HeightBox", corner.z);
+        Choose(dialog, "ZoneList", corner.zone);
+        TypeIn(dialog, "GlassBox", corner.glass);
+        for (const LoadResult result : LoadResults())
+            EXPECT_EQ(TextOf(LoadsDialogControlOf(dialog, LoadsDialogResultControl(result))),
+                      corner.Shown(result))
+                << LoadsDialogResultControl(result);
         Choose(dialog, "FactorsList", "JGJ 102-2003");
-        EXPECT_EQ(TextOf(LoadsDialogControlOf(dialog, "WResult")), "3.175");
+        EXPECT_EQ(TextOf(LoadsDialogControlOf(dialog, "WResult")), corner.wByJgj102);
         Choose(dialog, "FactorsList", "GB 55001-2021");
         EXPECT_TRUE(IsWindowEnabled(ok));
         SendMessageW(ok, BM_CLICK, 0, 0);
     });
     ASSERT_TRUE(opened);
-    EXPECT_EQ(Text("Text1"), "3.403");
-    EXPECT_EQ(Text("Text4"), "0.399");  // qG = 1.3 × 0.307
+    EXPECT_EQ(Text("Text1"), CornerLoads().Shown(LoadResult::W));
+    EXPECT_EQ(Text("Text4"), CornerLoads().Shown(LoadResult::QG));
     ClickCalculate();
     RunCommand(form, CommandId::CopyRecord);
     const std::string record = ClipboardText(nullptr);
@@ -852,8 +854,9 @@ TEST_F(Form1Window, TheLoadsDialogCancelledOrWithoutGlassLeavesTheSelfWeight) {
         WithLoadsDialog(form, [cancel](HWND dialog) {
             TypeIn(dialog, "BasicPressureBox", "0.55");
             TypeIn(dialog, "HeightBox", "50");
-            EXPECT_NE(TextOf(LoadsDialogControlOf(dialog, "NoteLabel")).find("取窗口中的自重 0.4 kN/m² 为 Gk"),
-                      std::string::npos);
+            EXPECT_NE(
+                TextOf(LoadsDialogControlOf(dialog, "NoteLabel")).find("取窗口中的自重 0.4 kN/m² 为 Gk"),
+                std::string::npos);
             EXPECT_EQ(TextOf(LoadsDialogControlOf(dialog, "GkResult")), "");
             SendMessageW(LoadsDialogControlOf(dialog, cancel ? "CancelButton" : "OkButton"), BM_CLICK, 0, 0);
         });
@@ -1058,7 +1061,8 @@ TEST_F(Form1Window, SaveAsPutsTheResultsInAnotherFileAndKeepsTheEarlierOnes) {
             continue;
         }
         ASSERT_EQ(boxes.size(), 2u);
-        EXPECT_NE(boxes[1].text.find("结果已保存到“" + Utf8(other) + "”。"), std::string::npos) << boxes[1].text;
+        EXPECT_NE(boxes[1].text.find("结果已保存到“" + Utf8(other) + "”。"), std::string::npos)
+            << boxes[1].text;
         EXPECT_EQ(contents(other).rfind("\xEF\xBB\xBFw,La,Lb,Gk,", 0), 0u);
     }
     for (const std::wstring& name : {path, results, other}) DeleteFileW(name.c_str());
