@@ -1,6 +1,7 @@
 #include "number_cell.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "typed_text.h"
 
@@ -36,13 +37,69 @@ UnitMatch MatchUnit(std::string_view text, Unit unit) {
     return UnitMatch::Unknown;
 }
 
+namespace {
+
+// Most cells are plain digits with a point perhaps: read at once, without normalising them.
+bool IsPlainNumber(std::string_view cell) {
+    return !cell.empty() && cell.size() < 32 &&
+           cell.find_first_not_of("0123456789.") == std::string_view::npos &&
+           std::count(cell.begin(), cell.end(), '.') <= 1 &&
+           cell.find_first_of("0123456789") != std::string_view::npos;
+}
+
+// A number as written: its sign, its integer digits (commas among them), its decimals, and what
+// follows them.
+struct WrittenNumber {
+    bool negative = false;
+    std::string_view integer, fraction, rest;
+};
+
+WrittenNumber SplitNumber(std::string_view text) {
+    WrittenNumber number;
+    std::size_t at = 0;
+    number.negative = text[at] == '-';
+    if (text[at] == '+' || text[at] == '-') ++at;
+    const std::size_t integerStart = at;
+    while (at < text.size() && (IsDecimalDigit(text[at]) || text[at] == ',')) ++at;
+    number.integer = text.substr(integerStart, at - integerStart);
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fractionStart = ++at;
+        while (at < text.size() && IsDecimalDigit(text[at])) ++at;
+        number.fraction = text.substr(fractionStart, at - fractionStart);
+    }
+    number.rest = text.substr(at);
+    while (!number.rest.empty() && number.rest.front() == ' ') number.rest.remove_prefix(1);
+    return number;
+}
+
+// Thousands separators stand between groups of three after a first group of one to three digits
+// that does not start with 0: "0,400" and "1,5" are decimal commas, or typing slips.
+bool GroupedByThousands(std::string_view integer) {
+    std::size_t groupStart = 0;
+    for (std::size_t i = 0; i <= integer.size(); ++i) {
+        if (i < integer.size() && integer[i] != ',') continue;
+        const std::size_t length = i - groupStart;
+        if (!(groupStart == 0 ? length >= 1 && length <= 3 && integer[0] != '0' : length == 3)) return false;
+        groupStart = i + 1;
+    }
+    return true;
+}
+
+// Why a unit after a number is not the column's, "" where it is; none where no unit is known by it.
+std::optional<std::string> UnitProblem(std::string_view unitText, Unit unit) {
+    if (unitText.empty()) return "";
+    const UnitMatch match = MatchUnit(unitText, unit);
+    if (match == UnitMatch::Unknown) return std::nullopt;
+    if (match == UnitMatch::Same) return "";
+    return unit == Unit::Coefficient ? "（系数没有单位）"
+                                     : std::string("（单位应为 ") + UnitName(unit) + "）";
+}
+
+}  // namespace
+
 NumberCell ReadNumberCell(std::string_view cell, Unit unit) {
     NumberCell read;
-    // Most cells are plain digits with a point perhaps: read at once.
-    if (!cell.empty() && cell.size() < 32 &&
-        cell.find_first_not_of("0123456789.") == std::string_view::npos &&
-        std::count(cell.begin(), cell.end(), '.') <= 1 &&
-        cell.find_first_of("0123456789") != std::string_view::npos) {
+    if (IsPlainNumber(cell)) {
         read.number = cell.front() == '.' ? "0" + std::string(cell) : std::string(cell);
         if (read.number.back() == '.') read.number.pop_back();
         return read;
@@ -54,61 +111,27 @@ NumberCell ReadNumberCell(std::string_view cell, Unit unit) {
         read.error = "空白";
         return read;
     }
-    const std::string_view rest =
-        std::string_view(text).substr(first, text.find_last_not_of(' ') + 1 - first);
     const auto notANumber = [&read, cell](const std::string& why) {
         read.error = QuotedText(cell) + "不是数值" + why;
         return read;
     };
-
-    std::size_t at = 0;
-    const bool negative = rest[at] == '-';
-    if (rest[at] == '+' || rest[at] == '-') ++at;
-    const std::size_t integerStart = at;
-    while (at < rest.size() && (IsDecimalDigit(rest[at]) || rest[at] == ',')) ++at;
-    const std::string_view integer = rest.substr(integerStart, at - integerStart);
-    std::string_view fraction;
-    const bool point = at < rest.size() && rest[at] == '.';
-    if (point) {
-        const std::size_t fractionStart = ++at;
-        while (at < rest.size() && IsDecimalDigit(rest[at])) ++at;
-        fraction = rest.substr(fractionStart, at - fractionStart);
-    }
-    std::string digits;
-    for (const char c : integer)
-        if (c != ',') digits += c;
-    if (digits.empty() && fraction.empty()) return notANumber("");
-
-    // Thousands separators stand between groups of three after a first group of one to three
-    // digits that does not start with 0: "0,400" and "1,5" are decimal commas, or typing slips.
-    const bool grouped = integer.find(',') != std::string_view::npos;
-    if (grouped) {
-        std::size_t groupStart = 0;
-        for (std::size_t i = 0; i <= integer.size(); ++i) {
-            if (i < integer.size() && integer[i] != ',') continue;
-            const std::size_t length = i - groupStart;
-            const bool valid =
-                groupStart == 0 ? length >= 1 && length <= 3 && integer[0] != '0' : length == 3;
-            if (!valid) return notANumber("（逗号只能作千位分隔，如 1,500；小数点应写作“.”）");
-            groupStart = i + 1;
-        }
-    }
-
-    std::string_view unitText = rest.substr(at);
-    while (!unitText.empty() && unitText.front() == ' ') unitText.remove_prefix(1);
-    if (!unitText.empty()) {
-        const UnitMatch match = MatchUnit(unitText, unit);
-        if (match == UnitMatch::Unknown) return notANumber("");
-        if (match == UnitMatch::Other)
-            return notANumber(unit == Unit::Coefficient ? "（系数没有单位）"
-                                                        : std::string("（单位应为 ") + UnitName(unit) + "）");
-    }
-    if (negative) {
+    const WrittenNumber written =
+        SplitNumber(std::string_view(text).substr(first, text.find_last_not_of(' ') + 1 - first));
+    std::string digits(written.integer);
+    std::erase(digits, ',');
+    if (digits.empty() && written.fraction.empty()) return notANumber("");
+    const bool grouped = written.integer.find(',') != std::string_view::npos;
+    if (grouped && !GroupedByThousands(written.integer))
+        return notANumber("（逗号只能作千位分隔，如 1,500；小数点应写作“.”）");
+    const std::optional<std::string> unitProblem = UnitProblem(written.rest, unit);
+    if (!unitProblem || !unitProblem->empty()) return notANumber(unitProblem.value_or(""));
+    if (written.negative) {
         read.error = QuotedText(cell) + "是负数，应为正值";
         return read;
     }
 
-    read.number = (digits.empty() ? "0" : digits) + (fraction.empty() ? "" : "." + std::string(fraction));
+    read.number = (digits.empty() ? "0" : digits) +
+                  (written.fraction.empty() ? "" : "." + std::string(written.fraction));
     const bool fullWidth =
         cell.find("\xEF\xBC") != std::string_view::npos || cell.find("\xEF\xBD") != std::string_view::npos;
     if (grouped || fullWidth) read.hint = QuotedText(cell) + "按 " + read.number + " 计算";

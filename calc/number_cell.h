@@ -21,6 +21,9 @@ constexpr const char* UnitName(Unit unit) {
     return "";
 }
 
+// What follows a value in a text: " kN/m²".
+inline std::string UnitAfter(Unit unit) { return std::string(" ") + UnitName(unit); }
+
 // What a unit, written after a number or in a header, means for a column in `unit`: the same unit
 // by another name ("kPa", "KN/m2"), a unit of another size or kind ("m", "kg"), or no unit known.
 enum class UnitMatch { Same, Other, Unknown };

@@ -31,78 +31,96 @@ std::string Expansion() {
     return ConstantText(kExpansionSignificand) + "×10" + power;
 }
 
+// The inputs as the calculation read them, and the constants as the code writes them.
+struct Read {
+    std::string w, La, Lb, qG, h;
+};
+
+Read ReadOf(const SealantSheet& sheet, const SealantWorking& working) {
+    return {AsRead(sheet.Text1), AsRead(sheet.Text2), AsRead(sheet.Text3), AsRead(sheet.Text4),
+            ThreeDecimals(working.h)};
+}
+
 // `weightDerived`: the self weight box holds qG as the loads worked it out from the glass, rather
 // than a value typed there, which is taken as qG all the same.
-std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorking& working,
-                                  bool weightDerived) {
-    const std::string w = AsRead(sheet.Text1), La = AsRead(sheet.Text2), Lb = AsRead(sheet.Text3),
-                      qG = AsRead(sheet.Text4);
-    const std::string hText = ThreeDecimals(working.h);
-    const std::string us = ThreeDecimals(working.us);
+RecordTable Parameters(const SealantSheet& sheet, const Read& read, bool weightDerived) {
     const std::string side = sheet.Option2 ? "Lb" : sheet.Option1 ? "La" : "";
-    const std::string divisor = ConstantText(kWidthDivisor), f1 = ConstantText(kStrengthF1),
-                      f2 = ConstantText(kStrengthF2), minimumWidth = ConstantText(kMinimumWidth),
-                      expansion = Expansion(), difference = ConstantText(kTemperatureDifference),
-                      temperatureDelta = ConstantText(kTemperatureDelta),
-                      earthquakeDelta = ConstantText(kEarthquakeDelta),
-                      lowerBound = ConstantText(kMinimumThickness),
-                      upperBound = ConstantText(kMaximumThickness);
-    const auto width = [&minimumWidth](const std::string& shown, bool minimum) {
-        return minimum ? "Cs = " + minimumWidth + " mm（计算值不大于 " + minimumWidth + " mm，取 " +
-                             minimumWidth + " mm）"
-                       : Equals("Cs", shown) + " mm";
-    };
-
     std::string types;
     for (int i = 0; i < 5; ++i)
         if (sheet.Check1[static_cast<std::size_t>(i)] == 1)
             types += (types.empty() ? "" : "；") + StructureTypeCaption(i);
+    return {"计算参数",
+            {},
+            {{"风荷载设计值 w", read.w + UnitAfter(Unit::Load)},
+             {"玻璃短边 La", read.La + " mm"},
+             {"玻璃长边 Lb", read.Lb + " mm"},
+             {"自重设计值 qG", read.qG + UnitAfter(Unit::Load) +
+                                   (weightDerived ? "（由" + std::string(NameOf(LoadInput::Glass).caption) +
+                                                        "算得，qG = γG·Gk）"
+                                                  : std::string("（输入的自重按设计值 qG = γG·Gk 计）"))},
+             {"面板高度 h", side.empty() ? "未选择面板高度，h = " + read.h + " mm"
+                                         : "取 " + side + "，h = " + read.h + " mm"},
+             {"结构类型", types.empty() ? "未选择" : types}}};
+}
 
-    std::vector<RecordTable> sections = {
-        {"计算参数",
-         {},
-         {{"风荷载设计值 w", w + " kN/m²"},
-          {"玻璃短边 La", La + " mm"},
-          {"玻璃长边 Lb", Lb + " mm"},
-          {"自重设计值 qG", qG + " kN/m²" +
-                                (weightDerived ? std::string("（由玻璃配置算得，qG = γG·Gk）")
-                                               : std::string("（输入的自重按设计值 qG = γG·Gk 计）"))},
-          {"面板高度 h",
-           side.empty() ? "未选择面板高度，h = " + hText + " mm" : "取 " + side + "，h = " + hText + " mm"},
-          {"结构类型", types.empty() ? "未选择" : types}}},
-        {ResultName(ResultKind::Width),
-         {},
-         {{"公式", "Cs = w·La / (" + divisor + "·f1)，f1 = " + f1 + " N/mm²"},
-          {"代入", "Cs = " + w + " × " + La + " / (" + divisor + " × " + f1 + ")"},
-          {"结果", width(sheet.Label8, working.Label8Minimum)}}},
-        {ResultName(ResultKind::BondingWidth),
-         {},
-         {{"公式", "Cs = qG·La·Lb / (" + divisor + "·(La + Lb)·f2)，f2 = " + f2 + " N/mm²"},
-          {"代入", "Cs = " + qG + " × " + La + " × " + Lb + " / (" + divisor + " × (" + La + " + " + Lb +
-                       ") × " + f2 + ")"},
-          {"结果", width(sheet.Label11, working.Label11Minimum)}}},
-        {ResultName(ResultKind::TemperatureThickness),
-         {},
-         {{"公式",
-           "ts = us / √(δ(2 + δ))，us = h·" + expansion + "·" + difference + "，δ = " + temperatureDelta},
-          {"代入", "us = " + hText + " × " + expansion + " × " + difference + " = " + us + " mm；ts = " + us +
-                       " / √(" + temperatureDelta + " × (2 + " + temperatureDelta + "))"},
-          {"结果", Equals("ts", sheet.Label18) + " mm"}}},
-    };
+// "Cs = 9.375 mm", or the least width taken.
+std::string WidthResult(const std::string& shown, bool minimum) {
+    const std::string least = ConstantText(kMinimumWidth);
+    return minimum ? "Cs = " + least + " mm（计算值不大于 " + least + " mm，取 " + least + " mm）"
+                   : Equals("Cs", shown) + " mm";
+}
 
+RecordTable Width(const SealantSheet& sheet, const SealantWorking& working, const Read& read) {
+    const std::string divisor = ConstantText(kWidthDivisor), f1 = ConstantText(kStrengthF1);
+    return {ResultName(ResultKind::Width),
+            {},
+            {{"公式", "Cs = w·La / (" + divisor + "·f1)，f1 = " + f1 + " N/mm²"},
+             {"代入", "Cs = " + read.w + " × " + read.La + " / (" + divisor + " × " + f1 + ")"},
+             {"结果", WidthResult(sheet.Label8, working.Label8Minimum)}}};
+}
+
+RecordTable BondingWidth(const SealantSheet& sheet, const SealantWorking& working, const Read& read) {
+    const std::string divisor = ConstantText(kWidthDivisor), f2 = ConstantText(kStrengthF2);
+    return {ResultName(ResultKind::BondingWidth),
+            {},
+            {{"公式", "Cs = qG·La·Lb / (" + divisor + "·(La + Lb)·f2)，f2 = " + f2 + " N/mm²"},
+             {"代入", "Cs = " + read.qG + " × " + read.La + " × " + read.Lb + " / (" + divisor + " × (" +
+                          read.La + " + " + read.Lb + ") × " + f2 + ")"},
+             {"结果", WidthResult(sheet.Label11, working.Label11Minimum)}}};
+}
+
+RecordTable TemperatureThickness(const SealantSheet& sheet, const SealantWorking& working, const Read& read) {
+    const std::string us = ThreeDecimals(working.us), expansion = Expansion(),
+                      difference = ConstantText(kTemperatureDifference),
+                      delta = ConstantText(kTemperatureDelta);
+    return {ResultName(ResultKind::TemperatureThickness),
+            {},
+            {{"公式", "ts = us / √(δ(2 + δ))，us = h·" + expansion + "·" + difference + "，δ = " + delta},
+             {"代入", "us = " + read.h + " × " + expansion + " × " + difference + " = " + us +
+                          " mm；ts = " + us + " / √(" + delta + " × (2 + " + delta + "))"},
+             {"结果", Equals("ts", sheet.Label18) + " mm"}}};
+}
+
+RecordTable EarthquakeThickness(const SealantSheet& sheet, const Read& read) {
+    const std::string delta = ConstantText(kEarthquakeDelta);
     RecordTable earthquake{
         ResultName(ResultKind::EarthquakeThickness),
         {},
-        {{"公式", "ts = (h/θ) / √(δ(2 + δ))，δ = " + earthquakeDelta + "，1/θ 为楼层弹性层间位移角限值"}}};
-    for (int i = 0; i < 5; ++i)
-        earthquake.rows.push_back(
-            {StructureTypeCaption(i) + (sheet.Check1[static_cast<std::size_t>(i)] == 1 ? kTicked : kUnticked),
-             "ts = (" + hText + " / " + ConstantText(DriftLimitTable[static_cast<std::size_t>(i)]) +
-                 ") / √(" + earthquakeDelta + " × (2 + " + earthquakeDelta +
-                 ")) = " + sheet.Label23[static_cast<std::size_t>(i)] + " mm"});
-    sections.push_back(earthquake);
+        {{"公式", "ts = (h/θ) / √(δ(2 + δ))，δ = " + delta + "，1/θ 为楼层弹性层间位移角限值"}}};
+    for (int i = 0; i < 5; ++i) {
+        const auto type = static_cast<std::size_t>(i);
+        earthquake.rows.push_back({StructureTypeCaption(i) + (sheet.Check1[type] == 1 ? kTicked : kUnticked),
+                                   "ts = (" + read.h + " / " + ConstantText(DriftLimitTable[type]) +
+                                       ") / √(" + delta + " × (2 + " + delta + ")) = " + sheet.Label23[type] +
+                                       " mm"});
+    }
+    return earthquake;
+}
 
+RecordTable GoverningThicknessSection(const SealantSheet& sheet, const SealantWorking& working) {
     const GoverningThickness& governing = working.governing;
+    const std::string lowerBound = ConstantText(kMinimumThickness),
+                      upperBound = ConstantText(kMaximumThickness);
     std::string source;
     if (governing.source == GoverningThickness::kFromTemperature)
         source = "温度应力作用下的厚度 " + sheet.Label18 + " mm";
@@ -120,8 +138,15 @@ std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorkin
                                            : " mm")},
                          {"要求", lowerBound + " mm ≤ ts ≤ " + upperBound + " mm"}}};
     if (working.thicknessWarning) project.rows.push_back({kWarningTitle, ThicknessWarning().text});
-    sections.push_back(project);
-    return sections;
+    return project;
+}
+
+std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorking& working,
+                                  bool weightDerived) {
+    const Read read = ReadOf(sheet, working);
+    return {Parameters(sheet, read, weightDerived), Width(sheet, working, read),
+            BondingWidth(sheet, working, read),     TemperatureThickness(sheet, working, read),
+            EarthquakeThickness(sheet, read),       GoverningThicknessSection(sheet, working)};
 }
 
 std::string Title() {

@@ -166,7 +166,7 @@ std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std
                             " 为 Gk（它若是设计值 qG，则偏于安全），确定后自重不变");
         else if (!glass)
             notes.push_back(noGlass + "确定后自重不变");
-        const std::string load = std::string(" ") + UnitName(Unit::Load);
+        const std::string load = UnitAfter(Unit::Load);
         if (outcome.working.betaFromFloor)
             notes.push_back("βgz 取下限 1 + " + GeneralText(kGustFloorFactor) + "/√μz");
         if (outcome.working.w0Raised)

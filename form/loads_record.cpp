@@ -10,9 +10,6 @@ using Rows = std::vector<std::vector<std::string>>;
 
 std::string Constant(double value) { return GeneralText(value); }
 
-// " kN/m²" after a load.
-std::string Load() { return std::string(" ") + UnitName(Unit::Load); }
-
 std::string Heading(LoadResult result) { return NameOf(result).caption; }
 std::string Heading(LoadInput input) { return LabelOf(NameOf(input)); }
 
@@ -36,9 +33,10 @@ void Site(const LoadsSheet& sheet, const LoadsWorking& working, Rows& rows) {
     const TerrainData& t = *working.terrain;
     rows.push_back({Heading(LoadInput::BasicPressure),
                     working.w0Raised
-                        ? sheet.w0 + Load() + "，小于 " + Constant(kLeastBasicPressure) + Load() +
-                              "，取 w0 = " + working.w0Used + Load() + "（GB 50009-2012 8.1.2）"
-                        : working.w0Used + Load()});
+                        ? sheet.w0 + UnitAfter(Unit::Load) + "，小于 " + Constant(kLeastBasicPressure) +
+                              UnitAfter(Unit::Load) + "，取 w0 = " + working.w0Used + UnitAfter(Unit::Load) +
+                              "（GB 50009-2012 8.1.2）"
+                        : working.w0Used + UnitAfter(Unit::Load)});
     std::string height = Constant(working.z) + " m，" + NameOf(LoadInput::Terrain).caption + " " + t.name +
                          " 类（α = " + Constant(t.alpha) + "，k = " + Constant(t.k) +
                          "，I10 = " + Constant(t.I10) + "）";
@@ -77,9 +75,9 @@ void WindFactors(const LoadsSheet& sheet, const LoadsWorking& working, Rows& row
 void WindLoad(const LoadsSheet& sheet, const LoadsWorking& working, Rows& rows) {
     rows.push_back({Heading(LoadResult::Wk),
                     "wk = βgz·μsl·μz·w0 = " + sheet.betaGz + " × " + sheet.musl + " × " + sheet.muz + " × " +
-                        working.w0Used + " = " + working.wkComputed + Load() +
-                        (working.wkRaised ? "，小于 " + Constant(kLeastWindLoad) + Load() +
-                                                "，取 wk = " + sheet.wk + Load()
+                        working.w0Used + " = " + working.wkComputed + UnitAfter(Unit::Load) +
+                        (working.wkRaised ? "，小于 " + Constant(kLeastWindLoad) + UnitAfter(Unit::Load) +
+                                                "，取 wk = " + sheet.wk + UnitAfter(Unit::Load)
                                           : std::string()) +
                         "（JGJ 102-2003 5.3.2）"});
 }
@@ -88,28 +86,28 @@ void Weight(const LoadsSheet& sheet, const LoadsWorking& working, Rows& rows) {
     std::string plies;
     for (const double ply : working.plies) plies += (plies.empty() ? "" : " + ") + Constant(ply);
     rows.push_back({Heading(LoadResult::Gk), "Gk = " + Constant(kGlassUnitWeight) + " × (" + plies +
-                                                 ") / 1000 = " + sheet.Gk + Load() + "（" +
+                                                 ") / 1000 = " + sheet.Gk + UnitAfter(Unit::Load) + "（" +
                                                  NameOf(LoadInput::Glass).caption + " " + sheet.glass +
                                                  "，气体层和胶片不计）"});
     rows.push_back({Heading(LoadResult::QG), "qG = γG·Gk = " + Constant(working.factors.weightGamma) + " × " +
-                                                 sheet.Gk + " = " + sheet.qG + Load() +
+                                                 sheet.Gk + " = " + sheet.qG + UnitAfter(Unit::Load) +
                                                  "（永久荷载作用下的粘接宽度取此值）"});
 }
 
 void Earthquake(const LoadsSheet& sheet, const LoadsWorking& working, Rows& rows) {
     const IntensityData& intensity = *working.intensity;
     rows.push_back({Heading(LoadResult::QEk),
-                    intensity.alphaMax > 0
-                        ? "qEk = βE·αmax·Gk = " + Constant(kDynamicAmplification) + " × " +
-                              Constant(intensity.alphaMax) + " × " + FixedThree(sheet.Gk) + " = " +
-                              sheet.qEk + Load() + "（设防烈度 " + intensity.name + "，JGJ 102-2003 5.3.4）"
-                        : "不设防，qEk = 0"});
+                    intensity.alphaMax > 0 ? "qEk = βE·αmax·Gk = " + Constant(kDynamicAmplification) + " × " +
+                                                 Constant(intensity.alphaMax) + " × " + FixedThree(sheet.Gk) +
+                                                 " = " + sheet.qEk + UnitAfter(Unit::Load) + "（设防烈度 " +
+                                                 intensity.name + "，JGJ 102-2003 5.3.4）"
+                                           : "不设防，qEk = 0"});
     const FactorsData& f = working.factors;
     rows.push_back({Heading(LoadResult::W), "w = γw·wk + " + Constant(kEarthquakeCombination) +
                                                 "·γE·qEk = " + Constant(f.windGamma) + " × " + sheet.wk +
                                                 " + " + Constant(kEarthquakeCombination) + " × " +
                                                 Constant(f.earthquakeGamma) + " × " + sheet.qEk + " = " +
-                                                sheet.w + Load() + "（JGJ 102-2003 5.4）"});
+                                                sheet.w + UnitAfter(Unit::Load) + "（JGJ 102-2003 5.4）"});
 }
 
 }  // namespace

@@ -155,6 +155,11 @@ Unit FieldUnit(ScheduleField field) {
     return field == ScheduleField::HeightAboveGround ? Unit::Height : Unit::Load;
 }
 
+bool HoldsNumber(ScheduleField field) {
+    return static_cast<std::size_t>(field) < kInputFields || field == ScheduleField::BasicPressure ||
+           field == ScheduleField::HeightAboveGround;
+}
+
 bool IsNumberCell(std::string_view cell) {
     return !ReadNumberCell(cell, Unit::Load).number.empty() ||
            !ReadNumberCell(cell, Unit::Length).number.empty();
@@ -184,15 +189,18 @@ bool IsSecondHeaderRow(const Cells& row) {
            });
 }
 
-HeaderReading ReadHeader(const Cells& first, const Cells* second) {
-    HeaderReading reading;
-    ScheduleColumns& columns = reading.columns;
-    columns.header = true;
-    columns.of.fill(kNoColumn);
+namespace {
+
+// What each column's header says: its name as given, the field it names, and its unit.
+struct HeaderColumns {
+    std::vector<std::optional<Named>> named;
+    std::vector<std::string> units;
+};
+
+HeaderColumns NameColumns(const Cells& first, const Cells* second, ScheduleColumns& columns) {
     const std::size_t width = std::max(first.size(), second ? second->size() : 0);
+    HeaderColumns header{std::vector<std::optional<Named>>(width), std::vector<std::string>(width)};
     columns.names.resize(width);
-    std::vector<std::optional<Named>> named(width);
-    std::vector<std::string> units(width);
     for (std::size_t column = 0; column < width; ++column) {
         const std::string top = column < first.size() ? first[column] : "";
         const std::string bottom = second && column < second->size() ? (*second)[column] : "";
@@ -203,40 +211,49 @@ HeaderReading ReadHeader(const Cells& first, const Cells* second) {
             used = top + bottom;
         const HeaderWord word = ReadHeaderWord(used);
         columns.names[column] = used;
-        named[column] = FieldNamed(word.name);
-        units[column] = word.unit;
+        header.named[column] = FieldNamed(word.name);
+        header.units[column] = word.unit;
     }
+    return header;
+}
 
+// Each field's column: the one that names it most specifically; an error where two are as specific,
+// and the less specific ones set aside.
+void ChooseColumns(const HeaderColumns& header, HeaderReading& reading) {
+    ScheduleColumns& columns = reading.columns;
+    const auto names = [&header](std::size_t column, std::size_t field) {
+        return header.named[column] && static_cast<std::size_t>(header.named[column]->field) == field;
+    };
+    const auto rank = [&header](std::size_t column) { return header.named[column]->rank; };
     for (std::size_t field = 0; field < kScheduleFields; ++field) {
+        const std::string caption = FieldCaption(static_cast<ScheduleField>(field));
         int best = kNoColumn;
-        for (std::size_t column = 0; column < width; ++column) {
-            if (!named[column] || static_cast<std::size_t>(named[column]->field) != field) continue;
+        for (std::size_t column = 0; column < header.named.size(); ++column) {
+            if (!names(column, field)) continue;
             const int at = static_cast<int>(column);
-            if (best == kNoColumn || named[column]->rank > named[static_cast<std::size_t>(best)]->rank) {
+            if (best == kNoColumn || rank(column) > rank(static_cast<std::size_t>(best)))
                 best = at;
-            } else if (named[column]->rank == named[static_cast<std::size_t>(best)]->rank) {
-                if (reading.error.empty())
-                    reading.error = "表头中“" + FieldCaption(static_cast<ScheduleField>(field)) +
-                                    "”有两列：" +
-                                    ColumnName(best, columns.names[static_cast<std::size_t>(best)]) + "和" +
-                                    ColumnName(at, columns.names[column]) + "，无法确定用哪一列";
-            }
+            else if (rank(column) == rank(static_cast<std::size_t>(best)) && reading.error.empty())
+                reading.error = "表头中“" + caption + "”有两列：" +
+                                ColumnName(best, columns.names[static_cast<std::size_t>(best)]) + "和" +
+                                ColumnName(at, columns.names[column]) + "，无法确定用哪一列";
         }
         columns.of[field] = best;
-        for (std::size_t column = 0; column < width; ++column)
-            if (best != kNoColumn && static_cast<int>(column) != best && named[column] &&
-                static_cast<std::size_t>(named[column]->field) == field &&
-                named[column]->rank < named[static_cast<std::size_t>(best)]->rank)
+        for (std::size_t column = 0; column < header.named.size(); ++column)
+            if (best != kNoColumn && names(column, field) &&
+                rank(column) < rank(static_cast<std::size_t>(best)))
                 columns.setAside.push_back(ColumnName(static_cast<int>(column), columns.names[column]) +
-                                           "不作“" + FieldCaption(static_cast<ScheduleField>(field)) +
-                                           "”，原样保留");
+                                           "不作“" + caption + "”，原样保留");
     }
-    // The wind load given, or the building's data to work it out; the self weight given, or the glass.
+}
+
+// The wind load given, or the building's data to work it out; the self weight given, or the glass.
+std::string MissingColumn(const ScheduleColumns& columns) {
     const auto has = [&columns](ScheduleField field) {
         return columns.of[static_cast<std::size_t>(field)] != kNoColumn;
     };
     const bool windData = std::any_of(kWindData.begin(), kWindData.end(), has);
-    for (std::size_t field = 0; field < kInputFields && reading.error.empty(); ++field) {
+    for (std::size_t field = 0; field < kInputFields; ++field) {
         const auto which = static_cast<ScheduleField>(field);
         if (has(which)) continue;
         if (which == ScheduleField::WindLoad && windData) {
@@ -244,25 +261,39 @@ HeaderReading ReadHeader(const Cells& first, const Cells* second) {
             for (const ScheduleField data : kWindData)
                 if (!has(data)) missing += "“" + FieldCaption(data) + "”";
             if (!missing.empty())
-                reading.error = "表头中没有“" + FieldCaption(which) + "”列，由" +
-                                FieldCaption(ScheduleField::BasicPressure) + "算它还需要" + missing + "列";
+                return "表头中没有“" + FieldCaption(which) + "”列，由" +
+                       FieldCaption(ScheduleField::BasicPressure) + "算它还需要" + missing + "列";
         } else if (!(which == ScheduleField::SelfWeight && has(ScheduleField::Glass))) {
-            reading.error = "表头中没有“" + FieldCaption(which) + "”列";
+            return "表头中没有“" + FieldCaption(which) + "”列";
         }
     }
-    // Each number in the unit the program reads it in.
-    for (std::size_t field = 0; field < kScheduleFields && reading.error.empty(); ++field) {
+    return "";
+}
+
+// Each number in the unit the program reads it in.
+std::string UnitError(const ScheduleColumns& columns, const HeaderColumns& header) {
+    for (std::size_t field = 0; field < kScheduleFields; ++field) {
         const auto which = static_cast<ScheduleField>(field);
         const int column = columns.of[field];
-        const bool numeric = field < kInputFields || which == ScheduleField::BasicPressure ||
-                             which == ScheduleField::HeightAboveGround;
-        if (column == kNoColumn || !numeric) continue;
-        if (const std::string& unit = units[static_cast<std::size_t>(column)];
+        if (column == kNoColumn || !HoldsNumber(which)) continue;
+        if (const std::string& unit = header.units[static_cast<std::size_t>(column)];
             !unit.empty() && MatchUnit(unit, FieldUnit(which)) == UnitMatch::Other)
-            reading.error = ColumnName(column, columns.names[static_cast<std::size_t>(column)]) +
-                            "的单位是 " + unit + "，“" + FieldCaption(which) + "”应以 " +
-                            UnitName(FieldUnit(which)) + " 计";
+            return ColumnName(column, columns.names[static_cast<std::size_t>(column)]) + "的单位是 " + unit +
+                   "，“" + FieldCaption(which) + "”应以 " + UnitName(FieldUnit(which)) + " 计";
     }
+    return "";
+}
+
+}  // namespace
+
+HeaderReading ReadHeader(const Cells& first, const Cells* second) {
+    HeaderReading reading;
+    reading.columns.header = true;
+    reading.columns.of.fill(kNoColumn);
+    const HeaderColumns header = NameColumns(first, second, reading.columns);
+    ChooseColumns(header, reading);
+    if (reading.error.empty()) reading.error = MissingColumn(reading.columns);
+    if (reading.error.empty()) reading.error = UnitError(reading.columns, header);
     return reading;
 }
 
@@ -272,9 +303,7 @@ bool IsUnitsRow(const Cells& row, const ScheduleColumns& columns, std::string& e
     bool any = false;
     std::string wrong;
     for (std::size_t field = 0; field < kScheduleFields; ++field) {
-        if (field >= kInputFields && static_cast<ScheduleField>(field) != ScheduleField::BasicPressure &&
-            static_cast<ScheduleField>(field) != ScheduleField::HeightAboveGround)
-            continue;
+        if (!HoldsNumber(static_cast<ScheduleField>(field))) continue;
         const int column = columns.of[field];
         if (column == kNoColumn || static_cast<std::size_t>(column) >= row.size()) continue;
         const std::string& cell = row[static_cast<std::size_t>(column)];

@@ -43,6 +43,9 @@ std::string FieldCaption(ScheduleField field);
 std::string FieldSymbol(ScheduleField field);
 // The building's data a field holds, by its name in the loads.
 LoadInput LoadInputOf(ScheduleField field);
+// Whether a field holds a number: the four inputs, the basic wind pressure and the height above the
+// ground.
+bool HoldsNumber(ScheduleField field);
 // The unit of a field that holds a number.
 Unit FieldUnit(ScheduleField field);
 
