@@ -195,7 +195,7 @@ TEST(CommandLine, ResultsToAFileVersionAndHelp) {
     std::fclose(file);
     std::remove(results.c_str());
 
-    EXPECT_EQ(RunWith({"--version"}, "").out, std::string("Vardelin ") + kVersion + "\n");
+    EXPECT_EQ(RunWith({"--version"}, "").out, std::string(kProgramName) + " " + kVersion + "\n");
     const std::string help = RunWith({"--help"}, "").out;
     for (const char* part :
          {"--schedule FILE", "基本风压、计算高度、地面粗糙度、分区、抗震设防烈度、玻璃配置、分项系数",

@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
             [](const std::string& name, const char* mode) { return std::fopen(name.c_str(), mode); });
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Vardelin");
+    QApplication::setApplicationName(kProgramName);
     QApplication::setApplicationVersion(kVersion);
     // Docks and task switchers match the window to its desktop entry by this id.
     QGuiApplication::setDesktopFileName(VARDELIN_APP_ID);

@@ -97,7 +97,7 @@ TEST(CalculationRecord, HtmlHasTheTitleAndATableASection) {
     CalculateSealant(sheet, working);
     const CalculationRecord record = RecordOf(sheet, working);
     const std::string text = RecordText(record), html = RecordHtml(record);
-    const std::string title = std::string("Vardelin ") + kVersion + " 结构胶计算书（JGJ 102-2003）";
+    const std::string title = std::string(kProgramName) + " " + kVersion + " 结构胶计算书（JGJ 102-2003）";
     EXPECT_EQ(text.substr(0, text.find('\n')), title);
     EXPECT_NE(html.find("<h1>" + title + "</h1>"), std::string::npos);
     std::size_t tables = 0;

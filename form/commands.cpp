@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "form/release.h"
 #include "form_table.h"
 
 namespace {
@@ -10,32 +11,37 @@ using enum CommandId;
 using enum MenuOf;
 using enum Available;
 
-// clang-format off
-// F9 calculates from anywhere in the window, as in a spreadsheet; Enter does not.
-const Command kCommands[] = {
-    // id           caption          key                     menu    available   line   button
-    {Calculate,    "",              {false, false, "F9"},   None,   Always,     false, "Command1"},
-    {CopyRecord,   "复制计算书",    {true, true, "C"},      Window, WithRecord, false, ""},
-    {PrintRecord,  "打印计算书…",   {true, false, "P"},     Window, WithRecord, false, ""},
-    // A façade's whole panel schedule: a template to fill in, then the schedule from the clipboard
-    // or from a file, each row calculated with the window's choices where it has none of its own.
-    {CopyScheduleTemplate,       "复制面板表模板",       {},                Window, Always, true,  ""},
-    {CalculateClipboardSchedule, "计算剪贴板中的面板表", {},                Window, Always, false, ""},
-    {OpenSchedule,               "打开面板表文件…",      {true, false, "O"}, Window, Always, false, ""},
-    // The wind load and the self weight worked out from the building's data, into the text boxes.
-    {DeriveLoads,  "由建筑参数计算荷载…", {true, false, "L"},  Window, Always,     true,  ""},
-    {About,        "关于 Vardelin", {},                     Window, Always,     true,  ""},
-    {CopyResult,   "复制",          {},                     Result, Always,     false, ""},
-    {SelectResult, "全选",          {},                     Result, Always,     false, ""},
-};
-// clang-format on
+// Function-local, as the About caption is made from the program's name.
+std::span<const Command> CommandTable() {
+    static const std::string kAboutCaption = std::string("关于 ") + kProgramName;
+    // clang-format off
+    // F9 calculates from anywhere in the window, as in a spreadsheet; Enter does not.
+    static const Command kCommands[] = {
+        // id           caption          key                     menu    available   line   button
+        {Calculate,    "",              {false, false, "F9"},   None,   Always,     false, "Command1"},
+        {CopyRecord,   "复制计算书",    {true, true, "C"},      Window, WithRecord, false, ""},
+        {PrintRecord,  "打印计算书…",   {true, false, "P"},     Window, WithRecord, false, ""},
+        // A façade's whole panel schedule: a template to fill in, then the schedule from the clipboard
+        // or from a file, each row calculated with the window's choices where it has none of its own.
+        {CopyScheduleTemplate,       "复制面板表模板",       {},                Window, Always, true,  ""},
+        {CalculateClipboardSchedule, "计算剪贴板中的面板表", {},                Window, Always, false, ""},
+        {OpenSchedule,               "打开面板表文件…",      {true, false, "O"}, Window, Always, false, ""},
+        // The wind load and the self weight worked out from the building's data, into the text boxes.
+        {DeriveLoads,  "由建筑参数计算荷载…", {true, false, "L"},  Window, Always,     true,  ""},
+        {About,        kAboutCaption.c_str(), {},               Window, Always,     true,  ""},
+        {CopyResult,   "复制",          {},                     Result, Always,     false, ""},
+        {SelectResult, "全选",          {},                     Result, Always,     false, ""},
+    };
+    // clang-format on
+    return kCommands;
+}
 
 }  // namespace
 
-std::span<const Command> Commands() { return kCommands; }
+std::span<const Command> Commands() { return CommandTable(); }
 
 const Command& CommandOf(CommandId id) {
-    return *std::find_if(std::begin(kCommands), std::end(kCommands),
+    return *std::find_if(CommandTable().begin(), CommandTable().end(),
                          [id](const Command& command) { return command.id == id; });
 }
 

@@ -36,7 +36,7 @@ Message AboutMessage() {
                 "玻璃幕墙结构硅酮密封胶计算\n"
                 "依据《玻璃幕墙工程技术规范》JGJ 102-2003\n"
                 "\n"
-                "Copyright (c) 2026 The Vardelin developers\n"
-                "许可：" +
+                "Copyright (c) 2026 The " +
+                kProgramName + " developers\n许可：" +
                 kLicence + "\n" + kEngineeringNotice};
 }

@@ -27,6 +27,7 @@
 #include "form/input_hint.h"
 #include "form/messages.h"
 #include "form/print_layout.h"
+#include "form/release.h"
 #include "form/twips.h"
 #include "loads_dialog.h"
 #include "record_printer.h"
@@ -94,7 +95,7 @@ void SelectAll(QLabel* result) { result->setSelection(0, static_cast<int>(result
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
-    setWindowTitle("Vardelin");
+    setWindowTitle(kProgramName);
     // Every size drawn, so that title bars, docks and task switchers are sharp at any scale.
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})

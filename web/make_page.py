@@ -106,12 +106,18 @@ def core_with_its_wasm(script, wasm):
             f'  VardelinCore, Uint8Array.from(atob("{base64.b64encode(wasm).decode()}"), c => c.charCodeAt(0)));')
 
 
+def with_name(path, name):
+    """A file of the page with the program's name where it says @PROGRAM_NAME@."""
+    return path.read_text(encoding="utf-8").replace("@PROGRAM_NAME@", name)
+
+
 def data_url(kind, data):
     return f"data:{kind};base64,{base64.b64encode(data).decode()}"
 
 
 def main():
     source, core, output = (Path(argument) for argument in sys.argv[1:4])
+    program = sys.argv[4]  # the program's name, as project() gives it
     web = source / "web"
     output.mkdir(parents=True, exist_ok=True)
 
@@ -123,8 +129,9 @@ def main():
     (output / "page.css").write_text(font_face(FONT_FILE, codes, f"see {LICENCE_FILE}.") + stylesheet,
                                      encoding="utf-8")
 
-    for name in ["index.html", "page.js", "manifest.webmanifest"]:
-        shutil.copyfile(web / name, output / name)
+    shutil.copyfile(web / "page.js", output / "page.js")
+    for named in ["index.html", "manifest.webmanifest"]:
+        (output / named).write_text(with_name(web / named, program), encoding="utf-8")
     for name in ["vardelin_core.js", "vardelin_core.wasm"]:
         shutil.copyfile(core / name, output / name)
     for name in ICONS:
@@ -138,7 +145,7 @@ def main():
     (output / "service_worker.js").write_text(worker, encoding="utf-8")
 
     # One file: the stylesheet, the font, the icons and both scripts, the .wasm inside the core's.
-    page = (web / "index.html").read_text(encoding="utf-8")
+    page = with_name(web / "index.html", program)
     inline_css = font_face(data_url("font/woff2", font), codes, "\n\n" + licence.replace("*/", "* /")) + stylesheet
     page = replace_once(page, '<link rel="stylesheet" href="page.css">', f"<style>\n{inline_css}</style>")
     page = replace_once(page, '<link rel="manifest" href="manifest.webmanifest">\n', "")

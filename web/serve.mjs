@@ -60,5 +60,5 @@ export function serve(folder, port = 0) {
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
   const [folder = "build/web", port = "8000"] = process.argv.slice(2);
   const { url } = await serve(folder, Number(port));
-  console.log(`Vardelin: ${url}  (Ctrl+C stops the server)`);
+  console.log(`The page: ${url}  (Ctrl+C stops the server)`);
 }

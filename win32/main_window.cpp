@@ -22,6 +22,7 @@
 #include "form/form_table.h"
 #include "form/loads_dialog.h"
 #include "form/messages.h"
+#include "form/release.h"
 #include "form/twips.h"
 #include "input_hints.h"
 #include "loads_dialog.h"
@@ -357,8 +358,9 @@ HWND CreateForm1(HINSTANCE instance, int show) {
     if (!GetClassInfoExW(instance, kClassName, &windowClass) && !RegisterClassExW(&windowClass))
         return nullptr;
 
-    const HWND form = CreateWindowExW(kExStyle, kClassName, L"Vardelin", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+    const HWND form =
+        CreateWindowExW(kExStyle, kClassName, Wide(kProgramName).c_str(), kStyle, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
     if (!form) return nullptr;
     ShowWindow(form, show);
     UpdateWindow(form);

@@ -875,7 +875,7 @@ TEST_F(Form1Window, AboutTellsNameVersionCodeAndLicence) {
     ASSERT_TRUE(watch.seen.shown);
     EXPECT_EQ(watch.seen.title, "关于 Vardelin");
     for (const std::string& part :
-         {std::string("Vardelin ") + kVersion, std::string("JGJ 102-2003"), std::string("许可")})
+         {std::string(kProgramName) + " " + kVersion, std::string("JGJ 102-2003"), std::string("许可")})
         EXPECT_NE(watch.seen.text.find(part), std::string::npos) << part;
     EXPECT_EQ(watch.seen.buttons, std::vector<std::string>{"确定"});
 }
@@ -1145,7 +1145,7 @@ TEST(ProgramResources, VersionOfTheBuildAndPerMonitorDpiAware) {
     ASSERT_FALSE(info.empty());
     ASSERT_TRUE(GetFileVersionInfoW(path, 0, static_cast<DWORD>(info.size()), info.data()));
     for (const auto& [key, expected] :
-         {std::pair{L"ProductName", "Vardelin"}, std::pair{L"ProductVersion", kVersion},
+         {std::pair{L"ProductName", kProgramName}, std::pair{L"ProductVersion", kVersion},
           std::pair{L"FileVersion", kVersion}}) {
         wchar_t* value = nullptr;
         UINT length = 0;
