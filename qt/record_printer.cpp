@@ -35,7 +35,10 @@ private:
 }  // namespace
 
 PrintedRecord PrintRecordOn(QPrinter& printer, const CalculationRecord& record) {
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    // The layout's paper, a point being 20 twips; its size is matched to the printer's A4.
+    const QPageSize paper(QSizeF(kPrintPageWidth / 20.0, kPrintPageHeight / 20.0), QPageSize::Point,
+                          QString(), QPageSize::FuzzyMatch);
+    printer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
     printer.setFullPage(true);
     printer.setDocName(QString::fromStdString(record.title));
     const PrintedRecord printed = LayOutForPrint(record, PrinterMeasure(&printer));

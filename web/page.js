@@ -498,6 +498,8 @@
     fileInput.accept = daily.scheduleFileTypes;
     commands = core.commands();
     printSetup = core.printSetup();
+    document.head.append(create("style", {
+      textContent: `@page { size: ${pt(printSetup.pageWidth)} ${pt(printSetup.pageHeight)}; margin: 0; }` }));
     const window1 = core.window();
     focusOrder = window1.focusOrder;
     form1.style.width = `${window1.width}px`;
