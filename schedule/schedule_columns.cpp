@@ -63,24 +63,22 @@ const std::array<std::vector<FieldName>, kScheduleFields>& FieldNames() {
              {"长边", kWord},
              {"lb", kSymbol}},
             {{"selfweight", kCaption}, {"自重", kWord}, {"gk", kSymbol}},
-            {{"面板高度", kCaption}, {"panelheight", kCaption}, {"height", kSymbol}},
-            {{"结构类型", kCaption},
-             {"structuretype", kCaption},
+            {{"panelheight", kCaption}, {"height", kSymbol}},
+            {{"structuretype", kCaption},
              {"structuretypes", kCaption},
              {"types", kSymbol},
              {"type", kSymbol}},
-            {{"基本风压", kCaption}, {"basicwindpressure", kCaption}, {"w0", kSymbol}},
-            {{"计算高度", kCaption}, {"离地高度", kCaption}, {"heightaboveground", kCaption}, {"z", kSymbol}},
-            {{"地面粗糙度", kCaption},
-             {"地面粗糙度类别", kCaption},
+            {{"basicwindpressure", kCaption}, {"w0", kSymbol}},
+            {{"离地高度", kCaption}, {"heightaboveground", kCaption}, {"z", kSymbol}},
+            {{"地面粗糙度类别", kCaption},
              {"粗糙度", kWord},
              {"terrain", kCaption}},
-            {{"分区", kCaption}, {"风压分区", kCaption}, {"zone", kCaption}},
-            {{"抗震设防烈度", kCaption}, {"设防烈度", kWord}, {"烈度", kWord}, {"intensity", kCaption}},
-            {{"玻璃配置", kCaption}, {"玻璃构造", kCaption}, {"glass", kCaption}},
-            {{"分项系数", kCaption}, {"partialfactors", kCaption}, {"factors", kCaption}},
+            {{"风压分区", kCaption}, {"zone", kCaption}},
+            {{"设防烈度", kWord}, {"烈度", kWord}, {"intensity", kCaption}},
+            {{"玻璃构造", kCaption}, {"glass", kCaption}},
+            {{"partialfactors", kCaption}, {"factors", kCaption}},
         }};
-        for (std::size_t field = 0; field < kInputFields; ++field)
+        for (std::size_t field = 0; field < kScheduleFields; ++field)
             all[field].push_back(
                 {ReadHeaderWord(FieldCaption(static_cast<ScheduleField>(field))).name, kCaption});
         return all;
