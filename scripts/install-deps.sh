@@ -16,8 +16,9 @@ declare -A group
 group[program]="cmake ninja-build g++ make pkg-config qt6-base-dev qt6-translations-l10n fonts-wqy-microhei
   fonts-arphic-uming"
 # The tests of the default stage: GoogleTest and Benchmark, the printed record read back from PDF, the
-# German locale of the locale test, and the Debian package built, checked, installed and run.
-group[check]="${group[program]} libgtest-dev libgmock-dev libbenchmark-dev poppler-utils locales dpkg-dev lintian
+# German locale of the locale test, the Debian package built, checked, installed and run, and the
+# README's map checked against the sources.
+group[check]="${group[program]} libgtest-dev libgmock-dev libbenchmark-dev poppler-utils locales dpkg-dev lintian python3
   desktop-file-utils appstream file xvfb xauth x11-utils"
 # The Windows preset builds its tests too, GoogleTest from its sources.
 group[windows]="cmake ninja-build make g++-mingw-w64-x86-64-posix googletest"
