@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "calc/number_text.h"
+#include "calc/typed_text.h"
 #include "form/messages.h"
 #include "form/result_names.h"
 
@@ -260,7 +261,8 @@ void ScheduleCalculator::WriteResults(const RowOutcome& outcome, Cells& result) 
         cell(Note()) = "无法读取：" + Joined(outcome.problems, "；");
         return;
     }
-    if (outcome.warning) cell(Note()) = ThicknessWarning().text;
+    static const std::string kWarning = ThicknessWarning().text;
+    if (outcome.warning) cell(Note()) = kWarning;
     if (loads_ && outcome.loads)
         for (std::size_t i = 0; i < kLoadResults; ++i)
             cell(kResultCount + i) = LoadShown(*outcome.loads, LoadResults()[i]);
@@ -291,8 +293,7 @@ void ScheduleCalculator::Count(int number, const RowOutcome& outcome, const Cell
     case RowKind::Calculated:
         ++summary_.calculated;
         if (outcome.warning) summary_.warned.push_back(number);
-        envelope_.Add(number, Cells(result.begin() + static_cast<std::ptrdiff_t>(width_),
-                                    result.begin() + static_cast<std::ptrdiff_t>(width_ + Note())));
+        envelope_.Add(number, std::span(result).subspan(width_, Note()));
         break;
     }
     if (!keepRecord_) return;

@@ -58,19 +58,31 @@ std::string DriftLimitOf(int type) {
 }
 
 PanelHeightCell ReadPanelHeight(std::string_view cell) {
+    // Most cells are written as the program writes them.
+    if (cell == "La" || cell == "Lb") return {cell == "La", ""};
     const std::string value = Normalised(cell, false);
     if (value.empty()) return {};
-    // The options' own captions among the names of each side.
-    for (const auto& [option, isLa] : {std::pair{"Option1", true}, std::pair{"Option2", false}})
-        if (value == Normalised(FindControl(option)->caption, false)) return {isLa, ""};
-    for (const std::string_view la : {"la", "短边", "玻璃短边", "玻璃短边la"})
-        if (value == la) return {true, ""};
-    for (const std::string_view lb : {"lb", "长边", "玻璃长边", "玻璃长边lb"})
-        if (value == lb) return {false, ""};
+    // The names of each side, the options' own captions among them.
+    static const std::array<std::vector<std::string>, 2> kSides = {
+        std::vector<std::string>{"la", "短边", "玻璃短边", "玻璃短边la",
+                                 Normalised(FindControl("Option1")->caption, false)},
+        std::vector<std::string>{"lb", "长边", "玻璃长边", "玻璃长边lb",
+                                 Normalised(FindControl("Option2")->caption, false)}};
+    for (std::size_t side = 0; side < kSides.size(); ++side)
+        for (const std::string& name : kSides[side])
+            if (value == name) return {side == 0, ""};
     return {std::nullopt, "“" + std::string(cell) + "”不是面板高度，应为 La 或 Lb"};
 }
 
 StructureTypesCell ReadStructureTypes(std::string_view cell) {
+    // Most cells name one type by its drift limit, as the program writes it.
+    for (std::size_t type = 0; type < 5; ++type)
+        if (cell == DriftLimits()[type] && !SharesItsDriftLimit(type)) {
+            StructureTypesCell read;
+            read.Check1 = std::array<int, 5>{};
+            (*read.Check1)[type] = 1;
+            return read;
+        }
     std::string rest = Normalised(cell, true);
     if (rest.find_first_not_of(' ') == std::string::npos) return {};
     std::array<int, 5> Check1{};

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "calc/number_text.h"
+#include "calc/typed_text.h"
 #include "form/form_table.h"
 
 namespace {

@@ -6,11 +6,14 @@
 #include "calc/number_text.h"
 #include "schedule_row.h"
 
-void ScheduleEnvelope::Add(int row, const Cells& results) {
+void ScheduleEnvelope::Add(int row, std::span<const std::string> results) {
     if (largest_.size() < results.size()) largest_.resize(results.size());
     for (std::size_t i = 0; i < results.size(); ++i) {
+        // A value shown as the largest so far shows again on many rows: a tie, which keeps the earlier.
+        if (largest_[i].set && results[i] == largest_[i].shown) continue;
         const std::optional<double> value = ShownNumber(results[i]);
-        if (value && (!largest_[i].set || *value > largest_[i].value)) largest_[i] = {true, *value, row, results[i]};
+        if (value && (!largest_[i].set || *value > largest_[i].value))
+            largest_[i] = {true, *value, row, results[i]};
     }
 }
 

@@ -5,6 +5,7 @@
 // row it comes from; a tie keeps the earlier row. The rows below a schedule show it.
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
 
     // A row calculated whole, its results as the schedule shows them: those that are no number as
     // the calculation writes one (a greyed thickness, a load not worked out) do not count.
-    void Add(int row, const Cells& results);
+    void Add(int row, std::span<const std::string> results);
     bool Empty() const;
     const Largest& Of(std::size_t result) const;
 

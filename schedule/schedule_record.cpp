@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/number_text.h"
+#include "form/messages.h"
 #include "form/release.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "calc/typed_text.h"
 #include "form/calculate_command.h"
 
 std::string RowName(int row) { return "第 " + IntegerText(row) + " 行"; }

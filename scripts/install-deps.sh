@@ -22,7 +22,8 @@ group[check]="${group[program]} libgtest-dev libgmock-dev libbenchmark-dev poppl
   desktop-file-utils appstream file xvfb xauth x11-utils"
 # The Windows preset builds its tests too, GoogleTest from its sources.
 group[windows]="cmake ninja-build make g++-mingw-w64-x86-64-posix googletest"
-group[wine]="wine wine64 xvfb xauth x11-utils"
+# fonts-wine: Wine's own faces, Marlett among them, which draws the caption buttons.
+group[wine]="wine wine64 fonts-wine xvfb xauth x11-utils"
 # The page: emscripten with fast_float, the Song face cut down by fonttools (WOFF2 with brotli) from
 # Debian's AR PL UMing, node for its server.
 group[web]="cmake ninja-build make emscripten libfast-float-dev fonttools python3-brotli fonts-arphic-uming nodejs
