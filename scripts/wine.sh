@@ -57,6 +57,9 @@ Windows Registry Editor Version 5.00
 REG
         "$wine" regedit /S "$reg"
         "$wineserver" -w
+        # Marlett draws the caption buttons: Wine's own, from Debian's fonts-wine, which Wine reads
+        # only from the prefix's Fonts folder; without it the buttons show as "0 1 r".
+        cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
         touch "$ready"
     fi
     exec 9>&-
