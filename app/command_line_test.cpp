@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "form/release.h"
-#include "schedule/text_encoding.h"
+#include "tables/text_encoding.h"
 
 namespace {
 

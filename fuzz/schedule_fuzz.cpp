@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "schedule/delimited_text.h"
 #include "schedule/schedule_job.h"
 #include "schedule/schedule_output.h"
 #include "schedule/schedule_stream.h"
-#include "schedule/text_encoding.h"
+#include "tables/delimited_text.h"
+#include "tables/text_encoding.h"
 
 namespace {
 

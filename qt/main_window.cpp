@@ -31,8 +31,8 @@
 #include "form/twips.h"
 #include "loads_dialog.h"
 #include "record_printer.h"
-#include "schedule/results_file.h"
 #include "schedule/schedule_files.h"
+#include "tables/results_file.h"
 #include "tick_state.h"
 
 namespace {

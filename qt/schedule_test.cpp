@@ -21,7 +21,7 @@
 #include "qt/main_window.h"
 #include "qt/message_box_answer.h"
 #include "qt/window_tests.h"
-#include "schedule/delimited_text.h"
+#include "tables/delimited_text.h"
 
 namespace {
 
@@ -212,11 +212,11 @@ void ScheduleTest::templateCarriesTheWindowsInputs() {
     form.Option1->setChecked(true);
     form.Check1[4]->setChecked(true);
     form.Action(CommandId::CopyScheduleTemplate)->trigger();
-    QCOMPARE(
-        ClipboardTable(),
-        (std::vector<Cells>{{"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", "面板高度", "结构类型", "基本风压",
-                             "计算高度", "地面粗糙度", "分区", "抗震设防烈度", "玻璃配置", "分项系数"},
-                            {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300", "", "", "", "", "", "", ""}}));
+    QCOMPARE(ClipboardTable(),
+             (std::vector<Cells>{
+                 {"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", "面板高度", "结构类型", "基本风压",
+                  "计算高度", "地面粗糙度", "分区", "抗震设防烈度", "玻璃配置", "分项系数"},
+                 {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300", "", "", "", "", "", "", ""}}));
 }
 
 void ScheduleTest::clipboardWithoutATableSaysHowToMakeOne() {

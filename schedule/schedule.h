@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "calc/sealant_calculation.h"
-#include "delimited_text.h"
 #include "form/calculation_record.h"
 #include "schedule_columns.h"
 #include "schedule_envelope.h"
 #include "schedule_record.h"
 #include "schedule_row.h"
+#include "tables/delimited_text.h"
 
 // Rows by their number in the table as the spreadsheet counts them, the first being row 1.
 struct ScheduleSummary {
@@ -84,9 +84,9 @@ private:
     bool keepRecord_;
     Stage stage_ = Stage::Searching;
     ScheduleColumns columns_;
-    std::string columnsError_;               // why the rows under a later header cannot be read, or ""
-    std::size_t width_ = 0;  // the cells of the table's own columns in every result row
-    bool loads_ = false;     // the table has the building's data, and the loads are results too
+    std::string columnsError_;  // why the rows under a later header cannot be read, or ""
+    std::size_t width_ = 0;     // the cells of the table's own columns in every result row
+    bool loads_ = false;        // the table has the building's data, and the loads are results too
     std::vector<std::size_t> otherColumns_;  // those the calculation does not read: a mark, a zone
     int row_ = 0;
     std::vector<TableRow> held_;  // rows above the header, until it is found

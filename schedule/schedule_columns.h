@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "delimited_text.h"
 #include "loads/load_names.h"
 #include "schedule_cells.h"
+#include "tables/delimited_text.h"
 
 // The inputs of the window a schedule gives row by row: the four text boxes in their order, the
 // panel height and the structure types; then the building's data the wind load and the self weight

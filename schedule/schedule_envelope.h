@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "delimited_text.h"
 #include "form/result_names.h"
+#include "tables/delimited_text.h"
 
 class ScheduleEnvelope {
 public:

@@ -1,8 +1,8 @@
 #include "schedule_files.h"
 
-#include "results_file.h"
 #include "schedule_messages.h"
-#include "text_encoding.h"
+#include "tables/results_file.h"
+#include "tables/text_encoding.h"
 
 OpenedSchedule OpenSchedule(std::string_view bytes, const SealantSheet& window, const std::string& file) {
     return {CalculateSchedule(FileText(bytes), DefaultsOf(window)), file, ResultsFileName(file)};

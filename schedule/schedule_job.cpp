@@ -1,6 +1,6 @@
 #include "schedule_job.h"
 
-#include "text_encoding.h"
+#include "tables/text_encoding.h"
 
 ScheduleJob::ScheduleJob(std::string_view utf8, const ScheduleDefaults& defaults)
     : calculator_(defaults, true) {

@@ -6,7 +6,7 @@
 #include "form/result_names.h"
 #include "schedule_cells.h"
 #include "schedule_columns.h"
-#include "text_encoding.h"
+#include "tables/text_encoding.h"
 
 std::string ScheduleText(const std::vector<Cells>& results) {
     std::string text;

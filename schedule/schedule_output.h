@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/sealant_calculation.h"
-#include "delimited_text.h"
+#include "tables/delimited_text.h"
 
 // Tab-separated text, as spreadsheets paste it.
 std::string ScheduleText(const std::vector<Cells>& results);

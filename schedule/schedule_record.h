@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "delimited_text.h"
 #include "form/calculation_record.h"
 #include "schedule_envelope.h"
 #include "schedule_row.h"
+#include "tables/delimited_text.h"
 
 class ScheduleRecord {
 public:

@@ -13,8 +13,8 @@
 #include "calc/number_text.h"
 #include "calc/sealant_calculation.h"
 #include "loads/panel_loads.h"
-#include "delimited_text.h"
 #include "schedule_columns.h"
+#include "tables/delimited_text.h"
 
 // What a row takes from the window when the schedule has no column for it, or a blank cell there.
 struct ScheduleDefaults {

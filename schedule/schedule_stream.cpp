@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "schedule_messages.h"
-#include "table_decoder.h"
-#include "text_encoding.h"
+#include "tables/table_decoder.h"
+#include "tables/text_encoding.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "results_file.h"
 #include "schedule.h"
+#include "tables/results_file.h"
 
 // The exit codes: every row calculated; some row not (a fault, a cell that cannot be read, a
 // header without a needed column, no table at all); the command line or a file is wrong.

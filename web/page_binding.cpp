@@ -19,7 +19,7 @@
 #include "form/print_layout.h"
 #include "form/twips.h"
 #include "schedule/schedule_commands.h"
-#include "schedule/text_encoding.h"
+#include "tables/text_encoding.h"
 
 using emscripten::val;
 
@@ -266,7 +266,9 @@ private:
 };
 
 std::string HintFor(const std::string& text) { return InputHint(text); }
-std::string TooltipFor(const std::string& control, const std::string& text) { return BoxTooltip(control, text); }
+std::string TooltipFor(const std::string& control, const std::string& text) {
+    return BoxTooltip(control, text);
+}
 
 const char* StyleName(PrintStyle style) {
     switch (style) {

@@ -29,9 +29,9 @@
 #include "message_box.h"
 #include "record_output.h"
 #include "result_field.h"
-#include "schedule/results_file.h"
 #include "schedule/schedule_files.h"
-#include "schedule/text_encoding.h"
+#include "tables/results_file.h"
+#include "tables/text_encoding.h"
 #include "wide_text.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "form/print_layout.h"
 #include "form/release.h"
 #include "form/twips.h"
-#include "schedule/delimited_text.h"
+#include "tables/delimited_text.h"
 #include "win32/clipboard.h"
 #include "win32/input_hints.h"
 #include "win32/loads_dialog.h"

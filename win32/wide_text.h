@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "schedule/wide_text_windows.h"
+#include "tables/wide_text_windows.h"
 
 // A window's text: a control's caption or what is typed in it.
 std::wstring WindowText(HWND window);

@@ -1,13 +1,12 @@
-#include "schedule/results_file.h"
-
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "tables/results_file.h"
 
 namespace {
 
@@ -31,12 +30,13 @@ protected:
         return text.str();
     }
     std::size_t Files() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
     // The save as the program makes it: true when the new results were refused and said to be.
     bool Refused() const {
-        ResultsFile results(std::string(reinterpret_cast<const char*>(
-            (folder / L"立面A_计算结果.csv").u8string().c_str())));
+        ResultsFile results(
+            std::string(reinterpret_cast<const char*>((folder / L"立面A_计算结果.csv").u8string().c_str())));
         return !(results.Write("new results") && results.Commit()) && !results.Error().empty();
     }
 

@@ -1,4 +1,4 @@
-#include "schedule/delimited_text.h"
+#include "tables/delimited_text.h"
 
 #include <gtest/gtest.h>
 

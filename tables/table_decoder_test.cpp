@@ -1,4 +1,4 @@
-#include "schedule/table_decoder.h"
+#include "tables/table_decoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "schedule/results_file.h"
+#include "tables/results_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

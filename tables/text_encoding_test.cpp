@@ -1,4 +1,4 @@
-#include "schedule/text_encoding.h"
+#include "tables/text_encoding.h"
 
 #include <gtest/gtest.h>
 
