@@ -18,7 +18,8 @@ char DetectSeparator(std::string_view head, HeaderTest isHeader) {
         char separator;
         std::vector<TableRow> rows;
     };
-    std::array<Reading, 2> readings = {Reading{',', ReadTable(head, ',')}, Reading{'\t', ReadTable(head, '\t')}};
+    std::array<Reading, 2> readings = {Reading{',', ReadTable(head, ',')},
+                                       Reading{'\t', ReadTable(head, '\t')}};
     const bool cut = !head.empty() && head.back() != '\n' && head.back() != '\r';
     for (Reading& reading : readings)
         if (cut && reading.rows.size() > 1) reading.rows.pop_back();  // a line the head ends inside
@@ -33,8 +34,9 @@ char DetectSeparator(std::string_view head, HeaderTest isHeader) {
             if (!header[1]) return ',';
             if (!header[0]) return '\t';
             if (*header[0] != *header[1]) return *header[0] < *header[1] ? ',' : '\t';
-            return readings[1].rows[*header[1]].cells.size() > readings[0].rows[*header[0]].cells.size() ? '\t'
-                                                                                                        : ',';
+            return readings[1].rows[*header[1]].cells.size() > readings[0].rows[*header[0]].cells.size()
+                       ? '\t'
+                       : ',';
         }
     }
 

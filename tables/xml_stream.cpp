@@ -1,0 +1,75 @@
+#include "xml_stream.h"
+
+#include <expat.h>
+
+#include <cstring>
+
+namespace {
+
+// Between a name's namespace and its local part, as the parser is asked to write them.
+constexpr char kSeparator = '\x1f';
+
+std::string_view Local(const char* name) {
+    const char* mark = std::strrchr(name, kSeparator);
+    return mark ? mark + 1 : name;
+}
+
+}  // namespace
+
+struct XmlStream::Parser {
+    XML_Parser expat;
+};
+
+struct XmlCallbacks {
+    static void Start(void* data, const XML_Char* name, const XML_Char** attributes) {
+        auto* stream = static_cast<XmlStream*>(data);
+        stream->handler_.Start(Local(name), XmlAttributes(attributes));
+    }
+    static void End(void* data, const XML_Char* name) {
+        static_cast<XmlStream*>(data)->handler_.End(Local(name));
+    }
+    static void Text(void* data, const XML_Char* text, int length) {
+        static_cast<XmlStream*>(data)->handler_.Text(
+            std::string_view(text, static_cast<std::size_t>(length)));
+    }
+    static void Doctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+        static_cast<XmlStream*>(data)->Stop("声明了文档类型（DTD），工作簿的部件不会这样写");
+    }
+};
+
+const char* XmlAttributes::Find(std::string_view local) const {
+    for (const char** pair = pairs_; pair && *pair; pair += 2)
+        if (Local(pair[0]) == local) return pair[1];
+    return nullptr;
+}
+
+XmlStream::XmlStream(XmlHandler& handler)
+    : parser_(new Parser{XML_ParserCreateNS(nullptr, kSeparator)}), handler_(handler) {
+    XML_SetUserData(parser_->expat, this);
+    XML_SetElementHandler(parser_->expat, XmlCallbacks::Start, XmlCallbacks::End);
+    XML_SetCharacterDataHandler(parser_->expat, XmlCallbacks::Text);
+    XML_SetStartDoctypeDeclHandler(parser_->expat, XmlCallbacks::Doctype);
+}
+
+XmlStream::~XmlStream() {
+    XML_ParserFree(parser_->expat);
+    delete parser_;
+}
+
+bool XmlStream::Feed(std::string_view piece, bool last) {
+    if (stopped_) return false;
+    if (XML_Parse(parser_->expat, piece.data(), static_cast<int>(piece.size()), last) == XML_STATUS_ERROR &&
+        !stopped_) {
+        stopped_ = true;
+        error_ = std::string("XML 有误（第 ") + std::to_string(XML_GetCurrentLineNumber(parser_->expat)) +
+                 " 行：" + XML_ErrorString(XML_GetErrorCode(parser_->expat)) + "）";
+    }
+    return !stopped_;
+}
+
+void XmlStream::Stop(std::string why) {
+    if (stopped_) return;
+    stopped_ = true;
+    error_ = std::move(why);
+    XML_StopParser(parser_->expat, XML_FALSE);
+}
