@@ -10,6 +10,7 @@
 #include "schedule/schedule_columns.h"
 #include "schedule/schedule_messages.h"
 #include "schedule/schedule_stream.h"
+#include "tables/workbook.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, bool tool
         } else if (argument == "--help" || argument == "-h") {
             line.action = CommandLine::Action::Help;
             return line;
+        } else if (argument == "--sheet" || argument.starts_with("--sheet=")) {
+            if (argument == "--sheet" && i + 1 == arguments.size())
+                return wrong("--sheet 后面应写出工作表的名称");
+            line.sheet = argument == "--sheet" ? arguments[++i] : argument.substr(argument.find('=') + 1);
         } else if (argument == "--schedule" || argument == "--output") {
             if (i + 1 == arguments.size())
                 return wrong(argument + " 后面应写出文件名（--schedule 可用 - 表示标准输入）");
@@ -85,6 +90,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, bool tool
         line.action = CommandLine::Action::Schedule;
     } else if (output) {
         return wrong("--output 只能和 --schedule 一起用");
+    } else if (!line.sheet.empty()) {
+        return wrong("--sheet 只能和 --schedule 一起用");
     } else if (version) {
         line.action = CommandLine::Action::Version;
     }
@@ -93,6 +100,20 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, bool tool
 }
 
 namespace {
+
+// What a named file is, by its first bytes, which are read again after; standard input is text.
+WorkbookFormat FormatOf(std::FILE* input, std::FILE* in, const std::string& name) {
+#ifdef VARDELIN_WORKBOOKS
+    if (input == in) return WorkbookFormat::None;
+    char first[512];
+    const std::size_t read = std::fread(first, 1, sizeof first, input);
+    std::rewind(input);
+    return WorkbookFormatOf(name, std::string_view(first, read));
+#else
+    (void)input, (void)in, (void)name;
+    return WorkbookFormat::None;
+#endif
+}
 
 // The building's data a schedule may give instead of w and Gk.
 std::string BuildingDataHelp() {
@@ -169,6 +190,11 @@ std::string Usage(bool toolkitOptions) {
         "                   结果以 UTF-8 的 CSV 写到标准输出\n"
         "  --schedule FILE  calculate a panel schedule (CSV or tab-separated text in UTF-8, UTF-16 or\n"
         "                   GB18030; - for standard input), the results as UTF-8 CSV on standard output\n"
+#ifdef VARDELIN_WORKBOOKS
+        "                   也可以是 Excel、WPS 或 LibreOffice 的工作簿（.xlsx、.ods）：读第一张有面板表的工作表\n"
+        "                   or a workbook (.xlsx, .ods): its first sheet that holds a panel table\n"
+        "  --sheet 名称     读工作簿中该名称的工作表 / read the workbook's sheet of that NAME\n"
+#endif
         "  --output 文件    结果写入该文件 / write the results to FILE instead\n"
         "  --version        显示版本后退出 / print the version and exit\n"
         "  --help           显示本说明后退出 / print this help and exit\n"
@@ -209,13 +235,27 @@ int RunCommandLine(const CommandLine& line, bool toolkitOptions, std::FILE* in, 
         if (input != in) std::fclose(input);
         return kCannotRun;
     }
+    const WorkbookFormat format = FormatOf(input, in, line.input);
+    if (format == WorkbookFormat::None && !line.sheet.empty()) {
+        std::fprintf(err, "vardelin: --sheet 只用于工作簿（.xlsx、.ods），“%s”不是\n", inputName.c_str());
+        if (input != in) std::fclose(input);
+        return kCannotRun;
+    }
     std::optional<ResultsFile> results;
     if (line.output.empty())
         results.emplace(out);
     else
         results.emplace(line.output);
-    int status = RunSchedule(input, *results, err, DefaultsOf(SealantSheet{}), inputName,
-                             line.output.empty() ? std::string("标准输出") : "“" + line.output + "”");
+    const std::string where = line.output.empty() ? std::string("标准输出") : "“" + line.output + "”";
+    const ScheduleDefaults defaults = DefaultsOf(SealantSheet{});
+#ifdef VARDELIN_WORKBOOKS
+    int status =
+        format == WorkbookFormat::None
+            ? RunSchedule(input, *results, err, defaults, inputName, where)
+            : RunWorkbookSchedule(input, format, line.sheet, *results, err, defaults, inputName, where);
+#else
+    int status = RunSchedule(input, *results, err, defaults, inputName, where);
+#endif
     if (input != in) std::fclose(input);
     if (status != kCannotRun && !results->Commit()) {
         std::fprintf(err, "vardelin: 无法写出结果到“%s”：%s\n", line.output.c_str(),

@@ -15,6 +15,7 @@ struct CommandLine {
     std::string input;   // --schedule FILE: the schedule's file, "-" for standard input
     std::string output;  // --output FILE: the results' file, "" for standard output
     std::string open;    // FILE: the schedule the window opens, "" for none
+    std::string sheet;   // --sheet NAME: the workbook's sheet to read, "" for the first with a table
     std::string error;   // what is wrong with the options, for Action::Wrong
 };
 

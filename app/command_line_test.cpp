@@ -262,3 +262,32 @@ TEST(CommandLine, EarlierResultsStayUnlessNewOnesAreWrittenWhole) {
 }
 
 }  // namespace
+
+#ifdef VARDELIN_WORKBOOKS
+// A workbook's panel list, found on its second sheet behind a cover, each row calculated as the
+// same row of text would be; a formula without its value and a date refused, each named.
+TEST(CommandLine, AWorkbooksPanelList) {
+    const std::string fixtures = VARDELIN_FIXTURES;
+    for (const char* file : {"panels.xlsx", "panels.ods"}) {
+        SCOPED_TRACE(file);
+        const Ran run = RunWith({"--schedule", fixtures + "/" + file}, "");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.out.find("\r\nA-01,2.5,1500,2400,0.4,,转角"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("\r\nA-02,2.1,1200,1500,0.4,"), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find("行：无法读取：“风荷载设计值”列的“="), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("不是数值，是一个公式，文件中没有它算出的值"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("“玻璃短边La”列的“2024-01-05”不是数值，是日期"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("各项取自工作表“面板表”："), std::string::npos) << run.err;
+    }
+    const Ran cover = RunWith({"--schedule", fixtures + "/panels.xlsx", "--sheet", "封面"}, "");
+    EXPECT_EQ(cover.status, 1);
+    EXPECT_NE(cover.err.find("工作表“封面”中没有表头"), std::string::npos) << cover.err;
+    const Ran none = RunWith({"--schedule", fixtures + "/panels.xlsx", "--sheet=立面B"}, "");
+    EXPECT_EQ(none.status, 2);
+    EXPECT_NE(none.err.find("没有名为“立面B”的工作表，只有“封面”、“面板表”"), std::string::npos) << none.err;
+    const Ran damaged = RunWith({"--schedule", fixtures + "/truncated.xlsx"}, "");
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.err.find("工作簿已损坏"), std::string::npos) << damaged.err;
+    EXPECT_EQ(RunWith({"--schedule", "-", "--sheet", "面板表"}, kSchedule).status, 2);  // text has no sheets
+}
+#endif

@@ -85,6 +85,17 @@ bool GroupedByThousands(std::string_view integer) {
     return true;
 }
 
+// "2024-01-05", "2024-01-05 12:00": a date as a workbook's cell gives it.
+bool IsDate(std::string_view text) {
+    const auto digits = [&text](std::size_t from, std::size_t count) {
+        return text.size() >= from + count &&
+               std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
+                           text.begin() + static_cast<std::ptrdiff_t>(from + count), IsDecimalDigit);
+    };
+    return digits(0, 4) && text.size() >= 10 && text[4] == '-' && digits(5, 2) && text[7] == '-' &&
+           digits(8, 2) && (text.size() == 10 || text[10] == ' ');
+}
+
 // Why a unit after a number is not the column's, "" where it is; none where no unit is known by it.
 std::optional<std::string> UnitProblem(std::string_view unitText, Unit unit) {
     if (unitText.empty()) return "";
@@ -115,8 +126,14 @@ NumberCell ReadNumberCell(std::string_view cell, Unit unit) {
         read.error = QuotedText(cell) + "不是数值" + why;
         return read;
     };
-    const WrittenNumber written =
-        SplitNumber(std::string_view(text).substr(first, text.find_last_not_of(' ') + 1 - first));
+    const std::string_view rest =
+        std::string_view(text).substr(first, text.find_last_not_of(' ') + 1 - first);
+    // What a workbook gives for a formula it holds no value of, and for a date.
+    if (rest.starts_with('='))
+        return notANumber(
+            "，是一个公式，文件中没有它算出的值（请在 Excel、WPS 或 LibreOffice 中重新计算后保存）");
+    if (IsDate(rest)) return notANumber("，是日期");
+    const WrittenNumber written = SplitNumber(rest);
     std::string digits(written.integer);
     std::erase(digits, ',');
     if (digits.empty() && written.fraction.empty()) return notANumber("");

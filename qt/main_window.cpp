@@ -3,6 +3,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -95,6 +99,7 @@ void SelectAll(QLabel* result) { result->setSelection(0, static_cast<int>(result
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
+    setAcceptDrops(true);
     setWindowTitle(kProgramName);
     // Every size drawn, so that title bars, docks and task switchers are sharp at any scale.
     QIcon icon;
@@ -270,6 +275,18 @@ void Form1::CopyRecord() const {
 
 void Form1::PrintRecord(QPrinter& printer) const {
     if (record) PrintRecordOn(printer, *record);
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return;
+    event->acceptProposedAction();
+    OpenScheduleFile(urls.front().toLocalFile());
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {

@@ -14,6 +14,8 @@
 #include "schedule/schedule_commands.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QCheckBox;
 class QPrinter;
 class QLabel;
@@ -80,6 +82,9 @@ private:
 protected:
     // The window's menu, outside the text boxes and the results.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A file dropped on the window opens as "打开面板表文件…" opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // A result's double-click selects all of it; its context menu offers "复制" and "全选".
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <utility>
 
 #include "form/expected_window.h"
@@ -58,6 +59,7 @@ private slots:
     void pastedScheduleGivesEachRowTheWindowsResults();
     void openedScheduleInGb18030SavesItsResultsBesideIt();
     void aFileThatCannotBeOpenedIsSaidSo();
+    void aWorkbookDroppedOnTheWindowOpensAsAFileDoes();
     void earlierResultsAreReplacedOnlyWhenTheUserSaysSo();
     void saveAsPutsTheResultsInAnotherFileAndKeepsTheEarlierOnes();
     void templateCarriesTheWindowsInputs();
@@ -115,6 +117,28 @@ void ScheduleTest::openedScheduleInGb18030SavesItsResultsBesideIt() {
     const QByteArray csv = saved.readAll();
     QVERIFY(csv.startsWith("\xEF\xBB\xBF面板,w,La,Lb,Gk,"));
     QVERIFY2(csv.contains("\r\nA1,2.5,1500,2400,0.4,9.375,18.462,5.029,"), csv.constData());
+}
+
+// LibreOffice's workbook dragged from a file manager: its panel sheet found behind the cover,
+// calculated, its results saved beside it, as "打开面板表文件…" would.
+void ScheduleTest::aWorkbookDroppedOnTheWindowOpensAsAFileDoes() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("立面A.ods");
+    QVERIFY(QFile::copy(QStringLiteral(VARDELIN_FIXTURES "/panels.ods"), path));
+    Form1 form;
+    form.show();
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    const SeenBox box = AnswerBox(form, [&] { QApplication::sendEvent(&form, &drop); });
+    QVERIFY2(box.text.contains("各项取自工作表“面板表”："), qPrintable(box.text));
+    QFile saved(folder.filePath("立面A_计算结果.csv"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray csv = saved.readAll();
+    QVERIFY2(csv.contains("\r\nA-01,2.5,1500,2400,0.4,,转角  区,9.375,18.462,5.029,"), csv.constData());
 }
 
 void ScheduleTest::aFileThatCannotBeOpenedIsSaidSo() {

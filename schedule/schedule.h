@@ -28,6 +28,7 @@ struct ScheduleSummary {
     std::vector<std::string> columnsRead;  // each input and the column it was taken from
     std::vector<std::string> setAside;     // header words that could have named an input, and why not
     std::string error;                     // why the table cannot be calculated, or ""
+    std::string sheet;  // the workbook's sheet it was read from: "工作表“面板表”"
     bool AllCalculated() const {
         return tableFound && error.empty() && faulted.empty() && unreadable.empty();
     }

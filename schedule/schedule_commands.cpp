@@ -43,7 +43,13 @@ std::string ResultsFileName(std::string_view scheduleFile) {
     return std::string(scheduleFile.substr(0, stem)) + "_计算结果.csv";
 }
 
-FileKind ScheduleFiles() { return {kScheduleTitle, {"csv", "txt", "tsv"}}; }
+FileKind ScheduleFiles() {
+#ifdef VARDELIN_WORKBOOKS
+    return {kScheduleTitle, {"xlsx", "ods", "csv", "txt", "tsv"}};
+#else
+    return {kScheduleTitle, {"csv", "txt", "tsv"}};
+#endif
+}
 
 FileKind ResultsFiles() { return {"CSV", {"csv"}}; }
 

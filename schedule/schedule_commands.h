@@ -15,7 +15,7 @@
 
 struct ScheduleDone {
     Message message;
-    std::vector<Cells> results;               // none when nothing was calculated
+    std::vector<Cells> results;  // none when nothing was calculated
     ResultColumns resultColumns;
     std::optional<CalculationRecord> record;  // the schedule's record, the window's record from now on
 };

@@ -2,9 +2,19 @@
 
 #include "schedule_messages.h"
 #include "tables/results_file.h"
+#ifdef VARDELIN_WORKBOOKS
+#include "schedule_workbook.h"
+#endif
 #include "tables/text_encoding.h"
 
 OpenedSchedule OpenSchedule(std::string_view bytes, const SealantSheet& window, const std::string& file) {
+#ifdef VARDELIN_WORKBOOKS
+    if (const WorkbookFormat format = WorkbookFormatOf(file, bytes.substr(0, 512));
+        format != WorkbookFormat::None) {
+        MemorySource source(bytes);
+        return {CalculateWorkbook(source, format, DefaultsOf(window), file), file, ResultsFileName(file)};
+    }
+#endif
     return {CalculateSchedule(FileText(bytes), DefaultsOf(window)), file, ResultsFileName(file)};
 }
 

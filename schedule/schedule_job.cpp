@@ -9,6 +9,11 @@ ScheduleJob::ScheduleJob(std::string_view utf8, const ScheduleDefaults& defaults
     outcome_.results.reserve(rows_.size() + 3);
 }
 
+ScheduleJob::ScheduleJob(std::vector<TableRow> rows, const ScheduleDefaults& defaults)
+    : rows_(std::move(rows)), calculator_(defaults, true) {
+    outcome_.results.reserve(rows_.size() + 3);
+}
+
 bool ScheduleJob::Step(std::size_t rows) {
     for (; rows > 0 && done_ < rows_.size(); --rows)
         calculator_.Add(std::move(rows_[done_++]), outcome_.results);

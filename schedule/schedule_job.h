@@ -21,6 +21,8 @@ ScheduleOutcome CalculateSchedule(std::string_view utf8, const ScheduleDefaults&
 class ScheduleJob {
 public:
     ScheduleJob(std::string_view utf8, const ScheduleDefaults& defaults);
+    // Rows already read, a workbook's sheet's.
+    ScheduleJob(std::vector<TableRow> rows, const ScheduleDefaults& defaults);
     std::size_t Rows() const { return rows_.size(); }
     std::size_t Done() const { return done_; }
     // Calculates up to `rows` more rows; false when every row is done.

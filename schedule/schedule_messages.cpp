@@ -27,7 +27,7 @@ Message ScheduleMessage(const ScheduleSummary& summary, const std::string& where
     if (!summary.unreadable.empty()) text += "\n" + RowList(summary.unreadable) + "无法读取，见该行“注意”。";
     if (!summary.passedOver.empty())
         text += "\n" + RowList(summary.passedOver) + "各输入列中没有数字，原样保留。";
-    text += "\n各项取自：";
+    text += "\n各项取自" + (summary.sheet.empty() ? std::string() : summary.sheet) + "：";
     for (const std::string& read : summary.columnsRead) text += "\n" + read;
     for (const std::string& setAside : summary.setAside) text += "\n" + setAside;
     text += "\n" + whereTheResultsWent;
@@ -37,9 +37,15 @@ Message ScheduleMessage(const ScheduleSummary& summary, const std::string& where
 
 Message NoScheduleMessage(bool fromFile, const std::string& file, const std::string& why) {
     const std::string where = fromFile ? "“" + file + "”中" : "剪贴板中";
+#ifdef VARDELIN_WORKBOOKS
+    const char* kind =
+        "面板表文件应是 Excel、WPS 或 LibreOffice 的工作簿（.xlsx、.ods），或逗号、制表符分隔的文本（CSV）。";
+#else
+    const char* kind =
+        "面板表文件应是逗号或制表符分隔的文本（CSV），可由 Excel、WPS 或 LibreOffice 另存得到。";
+#endif
     const std::string how =
-        fromFile ? "面板表文件应是逗号或制表符分隔的文本（CSV），可由 Excel、WPS 或 LibreOffice 另存得到。"
-                 : "请在 Excel、WPS 或 LibreOffice 中选中面板表的各行（可连同表头），复制后再选此项。";
+        fromFile ? kind : "请在 Excel、WPS 或 LibreOffice 中选中面板表的各行（可连同表头），复制后再选此项。";
     std::string inputs;
     for (std::size_t field = 0; field < kInputFields; ++field)
         inputs += (field ? "、" : "") + FieldCaption(static_cast<ScheduleField>(field));

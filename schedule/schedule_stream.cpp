@@ -5,6 +5,10 @@
 #include "schedule_messages.h"
 #include "tables/table_decoder.h"
 #include "tables/text_encoding.h"
+#ifdef VARDELIN_WORKBOOKS
+#include "schedule_workbook.h"
+#include "tables/file_source.h"
+#endif
 
 namespace {
 
@@ -28,6 +32,22 @@ private:
     bool started_ = false;
 };
 
+// The rows not calculated, named as they go.
+void Report(ScheduleCalculator& calculator, std::FILE* messages) {
+    for (const std::string& report : calculator.TakeRowReports())
+        std::fprintf(messages, "%s\n", report.c_str());
+}
+
+// The summary, once every row is read and written.
+int Conclude(ScheduleSummary summary, std::FILE* messages, const std::string& inputName,
+             const std::string& whereTheResultsGo) {
+    const Message said = summary.tableFound
+                             ? ScheduleMessage(summary, "结果已写到" + whereTheResultsGo + "。")
+                             : NoScheduleMessage(true, inputName, summary.error);
+    std::fprintf(messages, "%s\n", said.text.c_str());
+    return summary.AllCalculated() ? kEveryRowCalculated : kSomeRowNotCalculated;
+}
+
 }  // namespace
 
 int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const ScheduleDefaults& defaults,
@@ -47,9 +67,7 @@ int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const Sche
         for (TableRow& row : rows) calculator.Add(std::move(row), results);
         rows.clear();
         if (end) calculator.Finish(results);
-        // The rows not calculated, named as they go.
-        for (const std::string& report : calculator.TakeRowReports())
-            std::fprintf(messages, "%s\n", report.c_str());
+        Report(calculator, messages);
         written = writer.Add(results, end);
         results.clear();
     }
@@ -61,10 +79,54 @@ int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const Sche
         std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(), out.Error().c_str());
         return kCannotRun;
     }
-    const ScheduleSummary& summary = calculator.Summary();
-    const Message said = summary.tableFound
-                             ? ScheduleMessage(summary, "结果已写到" + whereTheResultsGo + "。")
-                             : NoScheduleMessage(true, inputName, summary.error);
-    std::fprintf(messages, "%s\n", said.text.c_str());
-    return summary.AllCalculated() ? kEveryRowCalculated : kSomeRowNotCalculated;
+    return Conclude(calculator.Summary(), messages, inputName, whereTheResultsGo);
 }
+
+#ifdef VARDELIN_WORKBOOKS
+int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string& sheet, ResultsFile& out,
+                        std::FILE* messages, const ScheduleDefaults& defaults, const std::string& inputName,
+                        const std::string& whereTheResultsGo) {
+    if (format == WorkbookFormat::Xls) {
+        std::fprintf(messages, "%s\n", OldWorkbookText(inputName).c_str());
+        return kSomeRowNotCalculated;
+    }
+    FileSource source(in);
+    const PanelSheet panels = FindPanelSheet(source, format, sheet);
+    if (!panels.error.empty()) {
+        std::fprintf(messages, "%s\n",
+                     panels.noTable ? NoScheduleMessage(true, inputName, panels.error).text.c_str()
+                                    : (panels.error + "。").c_str());
+        return panels.noTable || sheet.empty() ? kSomeRowNotCalculated : kCannotRun;
+    }
+    ScheduleCalculator calculator(defaults);
+    ResultsWriter writer(out);
+    std::vector<Cells> results;
+    bool written = true;
+    std::size_t rows = 0;
+    const std::string error = ReadSheetRows(source, format, panels.index, [&](TableRow row) {
+        calculator.Add(std::move(row), results);
+        if (++rows % 1024 == 0) {
+            Report(calculator, messages);
+            written = writer.Add(results, false);
+            results.clear();
+        }
+        return written && calculator.Summary().error.empty();
+    });
+    if (!error.empty()) {
+        std::fprintf(messages, "无法读取“%s”的%s：%s。\n", inputName.c_str(), SheetRead(panels).c_str(),
+                     error.c_str());
+        return kCannotRun;
+    }
+    calculator.Finish(results);
+    Report(calculator, messages);
+    written = written && writer.Add(results, true);
+    if (!written) {
+        std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(), out.Error().c_str());
+        return kCannotRun;
+    }
+    ScheduleSummary summary = calculator.Summary();
+    summary.sheet = SheetRead(panels);
+    if (!summary.tableFound && summary.error.empty()) summary.error = summary.sheet + "中没有表头";
+    return Conclude(summary, messages, inputName, whereTheResultsGo);
+}
+#endif

@@ -15,14 +15,15 @@ namespace {
 // prints. Where the program shows more digits, the book's are its rounding.
 struct WorkedExample {
     const char* source;
-    const char* row;  // under kExampleHeader
+    const char* row;                           // under kExampleHeader
     std::map<std::string, std::string> shown;  // a result's header, and what the book prints
 };
 
 void PrintTo(const WorkedExample& c, std::ostream* os) { *os << c.source; }
 
 constexpr char kExampleHeader[] =
-    "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,玻璃配置,分项系数,基本风压,计算高度,地面粗糙度,分区,抗震设防烈度,"
+    "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,玻璃配置,分项系数,基本风压,计算高度,地面粗糙度,分区,"
+    "抗震设防烈度,"
     "结构类型\n";
 
 const std::string kWindWidth = "风荷载和地震作用下的结构胶宽度Cs(mm)";
@@ -57,22 +58,38 @@ const WorkedExample kWorkedExamples[] = {
     // 51mqw.com, "隐框幕墙胶缝计算" 例1: WK 1.5, 0.15g, 1.2 m × 1.5 m, single glass 15 mm.
     // Gk = 25.6 × 0.015 = 0.384, qG = 1.2 × 0.384 = 0.461, W = 1.4 × 1.5 = 2.1;
     // Cs = Wa/2000f1 = 6.3, taken as 7; Cs = qG·ab/[2000(a + b)f2] = 15.37.
-    {"51mqw 例1", "例1,2.1,1200,1500,15,JGJ 102-2003,,,,,,1/800",
-     {{"自重Gk(kN/m²)", "0.384"}, {"自重设计值qG(kN/m²)", "0.461"}, {kWindWidth, "7"}, {kBondingWidth, "15.37"}}},
+    {"51mqw 例1",
+     "例1,2.1,1200,1500,15,JGJ 102-2003,,,,,,1/800",
+     {{"自重Gk(kN/m²)", "0.384"},
+      {"自重设计值qG(kN/m²)", "0.461"},
+      {kWindWidth, "7"},
+      {kBondingWidth, "15.37"}}},
     // The same, 例2: WK 2.25, laminated 12 + 12 mm: Gk 0.614, qG 0.737, W 3.15; Cs 9.45 and 24.57.
-    {"51mqw 例2", "例2,3.15,1200,1500,12+1.52PVB+12,JGJ 102-2003,,,,,,1/800",
-     {{"自重Gk(kN/m²)", "0.614"}, {"自重设计值qG(kN/m²)", "0.737"}, {kWindWidth, "9.45"}, {kBondingWidth, "24.57"}}},
+    {"51mqw 例2",
+     "例2,3.15,1200,1500,12+1.52PVB+12,JGJ 102-2003,,,,,,1/800",
+     {{"自重Gk(kN/m²)", "0.614"},
+      {"自重设计值qG(kN/m²)", "0.737"},
+      {kWindWidth, "9.45"},
+      {kBondingWidth, "24.57"}}},
     // The same, 例3: WK 2.75, insulating (12+9+12) mm, the 9 being the gap: W 3.85; Cs 11.55 and 24.57.
-    {"51mqw 例3", "例3,3.85,1200,1500,12+9A+12,JGJ 102-2003,,,,,,1/800",
-     {{"自重Gk(kN/m²)", "0.614"}, {"自重设计值qG(kN/m²)", "0.737"}, {kWindWidth, "11.55"}, {kBondingWidth, "24.57"}}},
+    {"51mqw 例3",
+     "例3,3.85,1200,1500,12+9A+12,JGJ 102-2003,,,,,,1/800",
+     {{"自重Gk(kN/m²)", "0.614"},
+      {"自重设计值qG(kN/m²)", "0.737"},
+      {kWindWidth, "11.55"},
+      {kBondingWidth, "24.57"}}},
     // JGJ 102-2003 5.6.3 by hand with GB 55001-2021's γG 1.3: 2000 × 4500, 10+1.52PVB+10,
     // Gk = 25.6 × 0.020 = 0.512, qG = 0.666, Cs = 0.666 × 2000 × 4500 / (2000 × 6500 × 0.01) = 46.1.
-    {"2000 × 4500 by JGJ 102-2003 5.6.3", "B1,2.5,2000,4500,10+1.52PVB+10,,,,,,,1/800",
+    {"2000 × 4500 by JGJ 102-2003 5.6.3",
+     "B1,2.5,2000,4500,10+1.52PVB+10,,,,,,,1/800",
      {{"自重Gk(kN/m²)", "0.512"}, {"自重设计值qG(kN/m²)", "0.666"}, {kBondingWidth, "46.1"}}},
     // GB 50009-2012 Tables 8.2.1 and 8.6.1: terrain B at 50 m, μz 1.62 and βgz 1.55; wk = 1.55 ×
     // 1.2 × 1.62 × 0.55 = 1.66 for the general zone (μsl 1.0 + 0.2), w = 1.5 × 1.66 = 2.49.
-    {"GB 50009-2012 表 8.2.1、8.6.1", "C1,,1500,2400,6+12A+6,,0.55,50,B,大面,无,1/800",
-     {{"风压高度变化系数μz", "1.62"}, {"阵风系数βgz", "1.55"}, {"风荷载标准值wk(kN/m²)", "1.66"},
+    {"GB 50009-2012 表 8.2.1、8.6.1",
+     "C1,,1500,2400,6+12A+6,,0.55,50,B,大面,无,1/800",
+     {{"风压高度变化系数μz", "1.62"},
+      {"阵风系数βgz", "1.55"},
+      {"风荷载标准值wk(kN/m²)", "1.66"},
       {"风荷载和地震作用设计值w(kN/m²)", "2.49"}}},
 };
 

@@ -34,7 +34,7 @@ def program_sources(root):
             relative = path.relative_to(root).as_posix()
             if relative.startswith(("build/", "web/node_modules/", ".git/")) or "_test." in path.name:
                 continue
-            if relative.startswith(("fuzz/", "bench/", "scripts/")) or path.name.startswith("test_"):
+            if relative.startswith(("fuzz/", "bench/", "scripts/")) or path.name.startswith("test_") or "/fixtures/" in relative:
                 continue
             yield relative, path
 

@@ -1,0 +1,31 @@
+#pragma once
+
+// A panel list kept in a workbook: the sheet that holds it (the first whose rows show a header, or
+// rows of numbers, as a text's would; or the one asked for by name), and what is said of a workbook
+// this program does not read.
+
+#include <string>
+#include <vector>
+
+#include "schedule_job.h"
+#include "tables/workbook.h"
+
+struct PanelSheet {
+    std::size_t index = 0;
+    std::string name;
+    std::string error;     // the workbook cannot be read, no sheet holds a panel table, or none is so named
+    bool noTable = false;  // the error is that no sheet holds a panel table
+};
+// `wanted`, where given, is the sheet's name; otherwise the first sheet with a table.
+PanelSheet FindPanelSheet(ByteSource& source, WorkbookFormat format, const std::string& wanted = "");
+
+// What is said of an .xls or .et file: how to save it as .xlsx.
+std::string OldWorkbookText(const std::string& file);
+
+// "工作表“面板表”": where the rows were read, for the message.
+std::string SheetRead(const PanelSheet& sheet);
+
+// A workbook's panel list calculated whole, as a window opens one: the sheet found, its rows, the
+// outcome; the summary's error says why nothing was calculated.
+ScheduleOutcome CalculateWorkbook(ByteSource& source, WorkbookFormat format, const ScheduleDefaults& defaults,
+                                  const std::string& file);
