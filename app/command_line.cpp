@@ -10,6 +10,9 @@
 #include "schedule/schedule_columns.h"
 #include "schedule/schedule_messages.h"
 #include "schedule/schedule_stream.h"
+#ifdef VARDELIN_WORKBOOKS
+#include "schedule/schedule_workbook_output.h"
+#endif
 #include "tables/workbook.h"
 
 namespace {
@@ -191,7 +194,8 @@ std::string Usage(bool toolkitOptions) {
         "  --schedule FILE  calculate a panel schedule (CSV or tab-separated text in UTF-8, UTF-16 or\n"
         "                   GB18030; - for standard input), the results as UTF-8 CSV on standard output\n"
 #ifdef VARDELIN_WORKBOOKS
-        "                   也可以是 Excel、WPS 或 LibreOffice 的工作簿（.xlsx、.ods）：读第一张有面板表的工作表\n"
+        "                   也可以是 Excel、WPS 或 LibreOffice "
+        "的工作簿（.xlsx、.ods）：读第一张有面板表的工作表\n"
         "                   or a workbook (.xlsx, .ods): its first sheet that holds a panel table\n"
         "  --sheet 名称     读工作簿中该名称的工作表 / read the workbook's sheet of that NAME\n"
 #endif
@@ -249,10 +253,12 @@ int RunCommandLine(const CommandLine& line, bool toolkitOptions, std::FILE* in, 
     const std::string where = line.output.empty() ? std::string("标准输出") : "“" + line.output + "”";
     const ScheduleDefaults defaults = DefaultsOf(SealantSheet{});
 #ifdef VARDELIN_WORKBOOKS
-    int status =
-        format == WorkbookFormat::None
-            ? RunSchedule(input, *results, err, defaults, inputName, where)
-            : RunWorkbookSchedule(input, format, line.sheet, *results, err, defaults, inputName, where);
+    // --output chooses the results' kind by its name; standard output takes CSV.
+    const bool workbook = IsWorkbookName(line.output);
+    int status = format == WorkbookFormat::None
+                     ? RunSchedule(input, *results, err, defaults, inputName, where, workbook)
+                     : RunWorkbookSchedule(input, format, line.sheet, *results, err, defaults, inputName,
+                                           where, workbook);
 #else
     int status = RunSchedule(input, *results, err, defaults, inputName, where);
 #endif

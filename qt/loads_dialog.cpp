@@ -8,7 +8,8 @@
 #include "controls.h"
 #include "form/twips.h"
 
-LoadsDialog::LoadsDialog(const std::string& windowGk, QWidget* parent) : QDialog(parent), windowGk_(windowGk) {
+LoadsDialog::LoadsDialog(const std::string& windowGk, QWidget* parent)
+    : QDialog(parent), windowGk_(windowGk) {
     setObjectName("LoadsDialog");
     setWindowTitle(QString::fromStdString(LoadsDialogTitle()));
     setFont(FontFor(Face::Default, devicePixelRatioF()));

@@ -170,7 +170,8 @@ void RecordMenuTest::aboutTellsNameVersionCodeAndLicence() {
     const SeenBox about = AnswerBox(form, [&form] { form.Action(CommandId::About)->trigger(); });
     QVERIFY(about.shown);
     QCOMPARE(about.title, QString("关于 Vardelin"));
-    for (const QString& part : {QString(kProgramName) + " " + kVersion, QString("JGJ 102-2003"), QString("许可")})
+    for (const QString& part :
+         {QString(kProgramName) + " " + kVersion, QString("JGJ 102-2003"), QString("许可")})
         QVERIFY2(about.text.contains(part), qPrintable(part));
     QCOMPARE(about.buttons, QStringList{"确定"});
 }

@@ -23,6 +23,7 @@
 #include "qt/message_box_answer.h"
 #include "qt/window_tests.h"
 #include "tables/delimited_text.h"
+#include "tables/workbook.h"
 
 namespace {
 
@@ -135,10 +136,22 @@ void ScheduleTest::aWorkbookDroppedOnTheWindowOpensAsAFileDoes() {
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
     const SeenBox box = AnswerBox(form, [&] { QApplication::sendEvent(&form, &drop); });
     QVERIFY2(box.text.contains("各项取自工作表“面板表”："), qPrintable(box.text));
-    QFile saved(folder.filePath("立面A_计算结果.csv"));
+    // Beside a workbook the results are a workbook, its rows read back as they were written.
+    QFile saved(folder.filePath("立面A_计算结果.xlsx"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QByteArray csv = saved.readAll();
-    QVERIFY2(csv.contains("\r\nA-01,2.5,1500,2400,0.4,,转角  区,9.375,18.462,5.029,"), csv.constData());
+    const QByteArray bytes = saved.readAll();
+    MemorySource source(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    std::vector<Cells> rows;
+    QCOMPARE(QString::fromStdString(ReadSheetRows(source, WorkbookFormat::Xlsx, 0,
+                                                  [&rows](TableRow row) {
+                                                      rows.push_back(row.cells);
+                                                      return true;
+                                                  })),
+             QString());
+    QVERIFY(rows.size() > 3);
+    const Cells first(rows[2].begin(), rows[2].begin() + 10);
+    QVERIFY(first ==
+            (Cells{"A-01", "2.5", "1500", "2400", "0.4", "", "转角  区", "9.375", "18.462", "5.029"}));
 }
 
 void ScheduleTest::aFileThatCannotBeOpenedIsSaidSo() {

@@ -180,6 +180,7 @@ void ScheduleCalculator::Start(std::vector<Cells>& out) {
     // Known before the rows above the header come back, so that they are as wide as the others.
     loads_ = columns_.of[static_cast<std::size_t>(ScheduleField::BasicPressure)] != kNoColumn ||
              columns_.of[static_cast<std::size_t>(ScheduleField::Glass)] != kNoColumn;
+    headerLine_ = held_.size() + (columns_.header ? header_.size() - 1 : 0);
     for (const TableRow& row : held_) out.push_back(AsItWas(row.cells));
     held_ = {};
     for (std::size_t column = 0; column < width_; ++column)

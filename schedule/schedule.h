@@ -52,6 +52,8 @@ public:
     // The column of the results in every row given, once the table is found, and how many of them
     // are numbers: the window's results, and the loads where the table has the building's data.
     std::size_t ResultsColumn() const { return width_; }
+    // The line of the results that heads the results' columns, from 0, once the table is found.
+    std::size_t HeaderLine() const { return headerLine_; }
     std::size_t ResultCount() const { return kResultCount + (loads_ ? kLoadResults : 0); }
 
     // The schedule's record: a summary of every row with its governing results, then the full
@@ -94,6 +96,7 @@ private:
     std::size_t heldBytes_ = 0;
     std::vector<TableRow> header_;  // the rows of a header, until the row under it shows its end
     int headerAt_ = 0;
+    std::size_t headerLine_ = 0;
     ScheduleSummary summary_;
     std::vector<std::string> reports_;
     ScheduleEnvelope envelope_;

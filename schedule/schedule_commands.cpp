@@ -40,7 +40,15 @@ std::string ResultsFileName(std::string_view scheduleFile) {
         dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash + 1)
             ? dot
             : scheduleFile.size();
-    return std::string(scheduleFile.substr(0, stem)) + "_计算结果.csv";
+    // A workbook's beside it as a workbook, a text's as CSV.
+    std::string extension(scheduleFile.substr(stem));
+    for (char& c : extension) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+#ifdef VARDELIN_WORKBOOKS
+    const bool workbook = extension == ".xlsx" || extension == ".xlsm" || extension == ".ods";
+#else
+    const bool workbook = false;
+#endif
+    return std::string(scheduleFile.substr(0, stem)) + (workbook ? "_计算结果.xlsx" : "_计算结果.csv");
 }
 
 FileKind ScheduleFiles() {
@@ -51,7 +59,13 @@ FileKind ScheduleFiles() {
 #endif
 }
 
-FileKind ResultsFiles() { return {"CSV", {"csv"}}; }
+FileKind ResultsFiles() {
+#ifdef VARDELIN_WORKBOOKS
+    return {"结果", {"xlsx", "csv"}};
+#else
+    return {"CSV", {"csv"}};
+#endif
+}
 
 Message ScheduleNotOpened(const std::string& file) {
     return {Message::Icon::Error, kScheduleTitle,

@@ -4,6 +4,7 @@
 #include "tables/results_file.h"
 #ifdef VARDELIN_WORKBOOKS
 #include "schedule_workbook.h"
+#include "schedule_workbook_output.h"
 #endif
 #include "tables/text_encoding.h"
 
@@ -36,7 +37,15 @@ ScheduleDone SaveResults(OpenedSchedule opened, const std::string& resultsFile) 
                 {},
                 {},
                 std::nullopt};
-    if (const std::string error = SaveWhole(resultsFile, ScheduleCsv(opened.outcome.results)); !error.empty())
+#ifdef VARDELIN_WORKBOOKS
+    const std::string bytes =
+        IsWorkbookName(resultsFile)
+            ? ScheduleXlsx(opened.outcome, ScheduleMessage(opened.outcome.summary, "").text)
+            : ScheduleCsv(opened.outcome.results);
+#else
+    const std::string bytes = ScheduleCsv(opened.outcome.results);
+#endif
+    if (const std::string error = SaveWhole(resultsFile, bytes); !error.empty())
         return {{Message::Icon::Error, kScheduleTitle,
                  "无法保存结果到“" + resultsFile + "”（" + error +
                      "）。\n原有的文件没有改动。请检查该文件夹是否可写、磁盘是否已满，或该文件是否正被其他程"

@@ -26,6 +26,7 @@ ScheduleOutcome ScheduleJob::Finish() {
     calculator_.Finish(outcome_.results);
     outcome_.summary = calculator_.Summary();
     outcome_.resultColumns = {calculator_.ResultsColumn(), calculator_.ResultCount()};
+    outcome_.headerLine = calculator_.HeaderLine();
     if (outcome_.summary.tableFound && outcome_.summary.error.empty())
         outcome_.record = calculator_.RecordOfSchedule();
     return std::move(outcome_);

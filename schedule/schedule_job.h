@@ -13,6 +13,7 @@
 struct ScheduleOutcome {
     std::vector<Cells> results;
     ResultColumns resultColumns;
+    std::size_t headerLine = 0;  // the line of `results` that heads the results' columns
     ScheduleSummary summary;
     CalculationRecord record;
 };

@@ -1,5 +1,6 @@
 #include "schedule_stream.h"
 
+#include <optional>
 #include <vector>
 
 #include "schedule_messages.h"
@@ -7,29 +8,63 @@
 #include "tables/text_encoding.h"
 #ifdef VARDELIN_WORKBOOKS
 #include "schedule_workbook.h"
+#include "schedule_workbook_output.h"
 #include "tables/file_source.h"
 #endif
 
 namespace {
 
-// The results as they are written: a piece at a time, the byte-order mark before the first of
-// them, nothing at all until the table is found.
+// The results as they are written: a piece at a time, nothing at all until the table is found; as
+// CSV with a byte-order mark before the first of them, or as a workbook, whose second sheet holds
+// the message once every row is read.
 class ResultsWriter {
 public:
-    explicit ResultsWriter(ResultsFile& out) : out_(out) {}
-    bool Add(const std::vector<Cells>& results, bool last) {
-        for (const Cells& cells : results) pending_ += DelimitedLine(cells, ',', "\r\n");
+    ResultsWriter(ResultsFile& out, bool workbook) : out_(out) {
+#ifdef VARDELIN_WORKBOOKS
+        if (workbook)
+            workbook_.emplace([this](std::string_view bytes) {
+                return written_ = written_ && out_.Write(std::string(bytes));
+            });
+#else
+        (void)workbook;
+#endif
+    }
+
+    bool Add(const std::vector<Cells>& results, const ScheduleCalculator& calculator, bool last) {
         started_ = started_ || !results.empty();
+#ifdef VARDELIN_WORKBOOKS
+        if (workbook_) {
+            workbook_->Add(results, calculator.HeaderLine(),
+                           {calculator.ResultsColumn(), calculator.ResultCount()});
+            return written_;
+        }
+#else
+        (void)calculator;
+#endif
+        for (const Cells& cells : results) pending_ += DelimitedLine(cells, ',', "\r\n");
         if (!started_ || (pending_.size() < kReadPiece && !last)) return true;
-        const bool written = out_.Write(pending_);
+        written_ = written_ && out_.Write(pending_);
         pending_.clear();
-        return written;
+        return written_;
+    }
+
+    bool Finish(const std::string& message) {
+#ifdef VARDELIN_WORKBOOKS
+        if (workbook_ && started_) return workbook_->Finish(message) && written_;
+#else
+        (void)message;
+#endif
+        return written_;
     }
 
 private:
     ResultsFile& out_;
     std::string pending_ = kUtf8ByteOrderMark;
     bool started_ = false;
+    bool written_ = true;
+#ifdef VARDELIN_WORKBOOKS
+    std::optional<ScheduleWorkbook> workbook_;
+#endif
 };
 
 // The rows not calculated, named as they go.
@@ -38,12 +73,17 @@ void Report(ScheduleCalculator& calculator, std::FILE* messages) {
         std::fprintf(messages, "%s\n", report.c_str());
 }
 
-// The summary, once every row is read and written.
-int Conclude(ScheduleSummary summary, std::FILE* messages, const std::string& inputName,
-             const std::string& whereTheResultsGo) {
+// The summary, once every row is read, into the results where they hold it, then said; the exit
+// code, kCannotRun where the results cannot be written.
+int Conclude(const ScheduleSummary& summary, ResultsWriter& writer, ResultsFile& out, std::FILE* messages,
+             const std::string& inputName, const std::string& whereTheResultsGo) {
     const Message said = summary.tableFound
                              ? ScheduleMessage(summary, "结果已写到" + whereTheResultsGo + "。")
                              : NoScheduleMessage(true, inputName, summary.error);
+    if (!writer.Finish(said.text)) {
+        std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(), out.Error().c_str());
+        return kCannotRun;
+    }
     std::fprintf(messages, "%s\n", said.text.c_str());
     return summary.AllCalculated() ? kEveryRowCalculated : kSomeRowNotCalculated;
 }
@@ -51,10 +91,10 @@ int Conclude(ScheduleSummary summary, std::FILE* messages, const std::string& in
 }  // namespace
 
 int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const ScheduleDefaults& defaults,
-                const std::string& inputName, const std::string& whereTheResultsGo) {
+                const std::string& inputName, const std::string& whereTheResultsGo, bool workbookResults) {
     ScheduleCalculator calculator(defaults);
     TableDecoder decoder(IsHeaderRow);
-    ResultsWriter writer(out);
+    ResultsWriter writer(out, workbookResults);
     std::vector<TableRow> rows;
     std::vector<Cells> results;
     std::vector<char> piece(kReadPiece);
@@ -68,7 +108,7 @@ int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const Sche
         rows.clear();
         if (end) calculator.Finish(results);
         Report(calculator, messages);
-        written = writer.Add(results, end);
+        written = writer.Add(results, calculator, end);
         results.clear();
     }
     if (std::ferror(in)) {
@@ -79,13 +119,13 @@ int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const Sche
         std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(), out.Error().c_str());
         return kCannotRun;
     }
-    return Conclude(calculator.Summary(), messages, inputName, whereTheResultsGo);
+    return Conclude(calculator.Summary(), writer, out, messages, inputName, whereTheResultsGo);
 }
 
 #ifdef VARDELIN_WORKBOOKS
 int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string& sheet, ResultsFile& out,
                         std::FILE* messages, const ScheduleDefaults& defaults, const std::string& inputName,
-                        const std::string& whereTheResultsGo) {
+                        const std::string& whereTheResultsGo, bool workbookResults) {
     if (format == WorkbookFormat::Xls) {
         std::fprintf(messages, "%s\n", OldWorkbookText(inputName).c_str());
         return kSomeRowNotCalculated;
@@ -99,7 +139,7 @@ int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string&
         return panels.noTable || sheet.empty() ? kSomeRowNotCalculated : kCannotRun;
     }
     ScheduleCalculator calculator(defaults);
-    ResultsWriter writer(out);
+    ResultsWriter writer(out, workbookResults);
     std::vector<Cells> results;
     bool written = true;
     std::size_t rows = 0;
@@ -107,7 +147,7 @@ int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string&
         calculator.Add(std::move(row), results);
         if (++rows % 1024 == 0) {
             Report(calculator, messages);
-            written = writer.Add(results, false);
+            written = writer.Add(results, calculator, false);
             results.clear();
         }
         return written && calculator.Summary().error.empty();
@@ -119,7 +159,7 @@ int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string&
     }
     calculator.Finish(results);
     Report(calculator, messages);
-    written = written && writer.Add(results, true);
+    written = written && writer.Add(results, calculator, true);
     if (!written) {
         std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(), out.Error().c_str());
         return kCannotRun;
@@ -127,6 +167,6 @@ int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string&
     ScheduleSummary summary = calculator.Summary();
     summary.sheet = SheetRead(panels);
     if (!summary.tableFound && summary.error.empty()) summary.error = summary.sheet + "中没有表头";
-    return Conclude(summary, messages, inputName, whereTheResultsGo);
+    return Conclude(summary, writer, out, messages, inputName, whereTheResultsGo);
 }
 #endif

@@ -23,14 +23,15 @@ constexpr int kCannotRun = 2;
 
 // Calculates the schedule read from `in`, named `inputName`, into `out`; tells on `messages` each
 // row not calculated as it goes, then the summary, saying the results went to `whereTheResultsGo`.
-// `out` is left to be committed.
+// `out` is left to be committed. `workbookResults` writes them as a workbook (.xlsx), not as CSV.
 int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const ScheduleDefaults& defaults,
-                const std::string& inputName, const std::string& whereTheResultsGo);
+                const std::string& inputName, const std::string& whereTheResultsGo,
+                bool workbookResults = false);
 
 #ifdef VARDELIN_WORKBOOKS
 // The same from a workbook `in` of `format`: the sheet named `sheet`, or the first with a panel
 // table, streamed row by row.
 int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string& sheet, ResultsFile& out,
                         std::FILE* messages, const ScheduleDefaults& defaults, const std::string& inputName,
-                        const std::string& whereTheResultsGo);
+                        const std::string& whereTheResultsGo, bool workbookResults = false);
 #endif

@@ -73,6 +73,12 @@ ZipDirectory ReadZipDirectory(ByteSource& source) {
         directory.error = "有 " + std::to_string(count) + " 个部件，不像是工作簿";
         return directory;
     }
+    // The directory stands within the file, before its end record: its sizes are checked before any
+    // memory is taken for it.
+    if (directoryAt > size || directoryBytes > size - directoryAt) {
+        directory.error = "已损坏（目录超出文件）";
+        return directory;
+    }
     std::string entries(directoryBytes, '\0');
     if (!ReadAll(source, directoryAt, entries.data(), entries.size())) {
         directory.error = "已损坏（目录超出文件）";

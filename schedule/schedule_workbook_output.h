@@ -1,0 +1,35 @@
+#pragma once
+
+// A schedule's results as a workbook (.xlsx): the table's lines as they were, the results after
+// them, each result that is a number stored as a number shown with the window's digits, the header
+// bold and kept in sight, the envelope below; and a second sheet with what the message said.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "schedule_job.h"
+#include "tables/xlsx_writer.h"
+
+// The results' lines as they come, for the command line's stream; `out` takes the bytes.
+class ScheduleWorkbook {
+public:
+    explicit ScheduleWorkbook(std::function<bool(std::string_view)> out);
+    // Lines of the results, the first `headerLine` of them heading the columns from `results` on.
+    void Add(const std::vector<Cells>& lines, std::size_t headerLine, ResultColumns results);
+    // The message's sheet, then the workbook's own parts: false where a byte could not be written.
+    bool Finish(const std::string& message);
+
+private:
+    XlsxWriter writer_;
+    bool started_ = false;
+    std::size_t line_ = 0;
+};
+
+// A whole outcome as a workbook's bytes, as the windows save it.
+std::string ScheduleXlsx(const ScheduleOutcome& outcome, const std::string& message);
+
+// Whether results are to be written as a workbook, by their file's name.
+bool IsWorkbookName(const std::string& file);
