@@ -21,12 +21,14 @@ group[program]="cmake ninja-build g++ make pkg-config qt6-base-dev qt6-translati
 group[check]="${group[program]} libgtest-dev libgmock-dev libbenchmark-dev poppler-utils locales dpkg-dev lintian python3
   desktop-file-utils appstream file xvfb xauth x11-utils"
 # The Windows preset builds its tests too, GoogleTest from its sources.
-group[windows]="cmake ninja-build make g++-mingw-w64-x86-64-posix googletest"
+# The Windows program builds expat from Debian's source package (scripts/debian-source.sh) and takes
+# Debian's MinGW zlib.
+group[windows]="cmake ninja-build make g++-mingw-w64-x86-64-posix googletest libz-mingw-w64-dev dpkg-dev"
 # fonts-wine: Wine's own faces, Marlett among them, which draws the caption buttons.
 group[wine]="wine wine64 fonts-wine xvfb xauth x11-utils"
 # The page: emscripten with fast_float, the Song face cut down by fonttools (WOFF2 with brotli) from
 # Debian's AR PL UMing, node for its server.
-group[web]="cmake ninja-build make emscripten libfast-float-dev fonttools python3-brotli fonts-arphic-uming nodejs
+group[web]="cmake ninja-build make emscripten libfast-float-dev fonttools python3-brotli fonts-arphic-uming nodejs dpkg-dev
   googletest"
 group[package]="${group[check]} ${group[windows]} nsis"
 # Every stage: the sanitizers and libFuzzer with clang's runtime; the core on other processors,

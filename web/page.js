@@ -369,6 +369,7 @@
   // results downloaded beside it.
   async function scheduleFromFile(file) {
     const bytes = new Uint8Array(await file.arrayBuffer());
+    if (core.isWorkbook(file.name, bytes.subarray(0, 512))) return workbookFromFile(file, bytes);
     const encoding = core.encodingOf(bytes.subarray(0, daily.readPiece));
     const done = await calculateSchedule(new TextDecoder(encoding.name).decode(bytes), (job) => job.fromFile(file.name));
     if (done.results) {
@@ -376,6 +377,19 @@
       const csv = new Blob([new Uint8Array([0xEF, 0xBB, 0xBF]), done.results.csv.replace(/^\uFEFF/, "")],
         { type: "text/csv;charset=utf-8" });
       const link = create("a", { download: done.resultsFile, href: URL.createObjectURL(csv) });
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    }
+    finishSchedule(done);
+  }
+
+  // A workbook (.xlsx, .ods): its panel sheet calculated, the results downloaded beside it as a
+  // workbook.
+  function workbookFromFile(file, bytes) {
+    const done = core.workbookSchedule(page, bytes, file.name);
+    if (done.xlsx) {
+      const xlsx = new Blob([done.xlsx], { type: "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet" });
+      const link = create("a", { download: done.resultsFile, href: URL.createObjectURL(xlsx) });
       link.click();
       setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     }

@@ -19,6 +19,9 @@
 #include "form/print_layout.h"
 #include "form/twips.h"
 #include "schedule/schedule_commands.h"
+#include "schedule/schedule_messages.h"
+#include "schedule/schedule_workbook.h"
+#include "schedule/schedule_workbook_output.h"
 #include "tables/text_encoding.h"
 
 using emscripten::val;
@@ -123,7 +126,10 @@ val DailyUse() {
     // The file chooser's kinds: the schedules' extensions, and the types browsers give such files.
     std::string accept;
     for (const std::string& extension : ScheduleFiles().extensions) accept += "." + extension + ",";
-    texts.set("scheduleFileTypes", accept + "text/csv,text/tab-separated-values,text/plain");
+    texts.set("scheduleFileTypes", accept +
+                                       "text/csv,text/tab-separated-values,text/plain,"
+                                       "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet,"
+                                       "application/vnd.oasis.opendocument.spreadsheet");
     // How much of a file's start tells its encoding.
     texts.set("readPiece", static_cast<double>(kReadPiece));
     return texts;
@@ -437,6 +443,31 @@ val EncodingOf(val head) {
     return object;
 }
 
+// Whether a file is a workbook, by its name and first bytes.
+bool IsWorkbook(const std::string& file, val head) {
+    const std::vector<std::uint8_t> bytes = emscripten::convertJSArrayToNumberVector<std::uint8_t>(head);
+    return WorkbookFormatOf(file, std::string(bytes.begin(), bytes.end())) != WorkbookFormat::None;
+}
+
+// A workbook's panel list with the window's choices, whole: the results as a workbook's bytes to be
+// downloaded by the name ResultsFileName gives, the message and the record as a text's give them.
+val WorkbookSchedule(val page, val data, const std::string& file) {
+    const std::vector<std::uint8_t> bytes = emscripten::convertJSArrayToNumberVector<std::uint8_t>(data);
+    const std::string workbook(bytes.begin(), bytes.end());
+    MemorySource source(workbook);
+    ScheduleOutcome outcome = CalculateWorkbook(source, WorkbookFormatOf(file, workbook.substr(0, 512)),
+                                                DefaultsOf(CaptureSheet(PageForm(std::move(page)))), file);
+    const std::string results = ResultsFileName(file);
+    const std::string xlsx = outcome.results.empty()
+                                 ? std::string()
+                                 : ScheduleXlsx(outcome, ScheduleMessage(outcome.summary, "").text);
+    val object = ScheduleObject(FileScheduleDone(std::move(outcome), file, results));
+    object.set("resultsFile", results);
+    object.set("xlsx", xlsx.empty() ? val::null()
+                                    : val::global("Uint8Array").new_(emscripten::typed_memory_view(xlsx.size(), reinterpret_cast<const std::uint8_t*>(xlsx.data()))).call<val>("slice"));
+    return object;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(vardelin) {
@@ -461,4 +492,6 @@ EMSCRIPTEN_BINDINGS(vardelin) {
         .function("fromClipboard", &PageSchedule::FromClipboard)
         .function("fromFile", &PageSchedule::FromFile);
     emscripten::function("encodingOf", &EncodingOf);
+    emscripten::function("isWorkbook", &IsWorkbook);
+    emscripten::function("workbookSchedule", &WorkbookSchedule);
 }

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <shellapi.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -303,6 +304,19 @@ LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM l
         LayOut(form, dpi);
         SetIcons(form, dpi);
         PlaceWindow(form, dpi, nullptr);
+        DragAcceptFiles(form, TRUE);
+        return 0;
+    }
+    // A file dropped on the window opens as "打开面板表文件…" opens it; several are one too many.
+    case WM_DROPFILES: {
+        const auto drop = reinterpret_cast<HDROP>(wParam);
+        std::wstring path;
+        if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
+            path.resize(DragQueryFileW(drop, 0, nullptr, 0) + 1);
+            path.resize(DragQueryFileW(drop, 0, path.data(), static_cast<UINT>(path.size())));
+        }
+        DragFinish(drop);
+        if (!path.empty()) OpenScheduleFile(form, path);
         return 0;
     }
     case WM_DPICHANGED: {

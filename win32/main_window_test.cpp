@@ -6,6 +6,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <oleacc.h>
+#include <shellapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +20,8 @@
 #include "form/calculation_record.h"
 #include "form/daily_use.h"
 #include "form/expected_window.h"
+#include "tables/file_source.h"
+#include "tables/workbook.h"
 #include "form/input_hint.h"
 #include "form/loads_dialog.h"
 #include "form/print_layout.h"
@@ -974,6 +978,44 @@ TEST_F(Form1Window, AScheduleFileInGbkHasItsResultsSavedBesideIt) {
     }
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBF面板,w,La,Lb,Gk,", 0), 0u);
     EXPECT_NE(csv.find("\r\nA1,2.5,1500,2400,0.4,9.375,18.462,5.029,"), std::string::npos) << csv;
+    DeleteFileW(path.c_str());
+    DeleteFileW(results.c_str());
+}
+
+// A workbook dragged from Explorer onto the window: its panel sheet found behind the cover, its
+// results saved beside it as a workbook, as "打开面板表文件…" would.
+TEST_F(Form1Window, AWorkbookDroppedOnTheWindowOpensAsAFileDoes) {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + L"立面C.xlsx";
+    const std::wstring results = std::wstring(folder) + L"立面C_计算结果.xlsx";
+    ASSERT_TRUE(CopyFileW(Wide(VARDELIN_FIXTURES "/panels.xlsx").c_str(), path.c_str(), FALSE));
+    DeleteFileW(results.c_str());
+    // What Explorer hands over: DROPFILES, then the path, then an empty one.
+    const std::size_t bytes = sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t);
+    const HGLOBAL drop = GlobalAlloc(GHND, bytes);
+    auto* files = static_cast<DROPFILES*>(GlobalLock(drop));
+    files->pFiles = sizeof(DROPFILES);
+    files->fWide = TRUE;
+    std::copy(path.begin(), path.end(), reinterpret_cast<wchar_t*>(files + 1));
+    GlobalUnlock(drop);
+
+    const SeenBox box = Answering([&] { SendMessageW(form, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0); });
+    EXPECT_NE(box.text.find("各项取自工作表“面板表”："), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("结果已保存到“" + Utf8(results) + "”。"), std::string::npos) << box.text;
+    std::FILE* saved = _wfopen(results.c_str(), L"rb");
+    ASSERT_NE(saved, nullptr);
+    FileSource source(saved);
+    std::vector<Cells> rows;
+    EXPECT_EQ(ReadSheetRows(source, WorkbookFormat::Xlsx, 0, [&rows](TableRow row) {
+                  rows.push_back(row.cells);
+                  return true;
+              }),
+              "");
+    std::fclose(saved);
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(rows[2].begin(), rows[2].begin() + 9),
+              (std::vector<std::string>{"A-01", "2.5", "1500", "2400", "0.4", "", "转角", "9.375", "18.462"}));
     DeleteFileW(path.c_str());
     DeleteFileW(results.c_str());
 }
