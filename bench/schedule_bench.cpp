@@ -2,7 +2,8 @@
 // through the command line, `vardelin --schedule FILE --output FILE`, and the same sheets straight
 // through CalculateSealant; then their ratio, and the command line's peak memory for a tenth of the
 // rows and for all of them, which streaming from file to file keeps alike; the same million rows
-// with line ends of CR alone, as classic Mac files have them, beside LF; and one line of 100 MB.
+// with line ends of CR alone, as classic Mac files have them, beside LF; one line of 100 MB; and
+// 10,000 rows as a workbook (.xlsx) beside the same rows as CSV, and a workbook ten times longer.
 //   build/bench/bench/schedule_bench [ROWS]      (after make bench)
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "calc/sealant_calculation.h"
+#include "tables/xlsx_writer.h"
 
 namespace {
 
@@ -62,6 +65,35 @@ void WriteLongLine(const std::string& path, std::size_t bytes) {
     for (std::size_t written = 0; written < bytes; written += piece.size())
         std::fwrite(piece.data(), 1, piece.size(), file);
     std::fputs("\nP3,2.5,1500,4000,0.4,ok\n", file);
+    std::fclose(file);
+}
+
+// The same rows as a workbook, its numbers stored as numbers, as Excel saves a panel list.
+void WriteWorkbook(const std::string& path, std::size_t rows) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    XlsxWriter writer([file](std::string_view bytes) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    });
+    writer.StartSheet("面板表", 1);
+    writer.Row({{"面板编号"},
+                {"风荷载设计值"},
+                {"玻璃短边La"},
+                {"玻璃长边Lb"},
+                {"自重Gk"},
+                {"面板高度"},
+                {"结构类型"}});
+    for (std::size_t i = 0; i < rows; ++i) {
+        const Row row = RowOf(i);
+        writer.Row({{"P" + std::to_string(i + 1)},
+                    {row.w, true},
+                    {row.La, true},
+                    {row.Lb, true},
+                    {row.Gk, true},
+                    {row.panelHeightLa ? "La" : "Lb"},
+                    {kDriftLimits[row.type]}});
+    }
+    writer.EndSheet();
+    writer.Finish();
     std::fclose(file);
 }
 
@@ -158,5 +190,26 @@ int main(int argc, char* argv[]) {
                 static_cast<double>(crOnly.peakKiB) / static_cast<double>(lfOnly.peakKiB));
     std::printf("one line of %zu MB           %.2f s, %ld KiB  (goal: at most 64 MB)\n", kLongLine >> 20,
                 oneLine.seconds, oneLine.peakKiB);
+
+    // A workbook's rows read from its zip as they inflate, beside the same rows as text.
+    constexpr std::size_t kWorkbookRows = 10000;
+    const std::string workbook = (folder / "schedule.xlsx").string(),
+                      text = (folder / "workbook-rows.csv").string(),
+                      longWorkbook = (folder / "long.xlsx").string();
+    WriteWorkbook(workbook, kWorkbookRows);
+    WriteSchedule(text, kWorkbookRows);
+    WriteWorkbook(longWorkbook, kWorkbookRows * 10);
+    double fromWorkbook = 1e9, fromText = 1e9;
+    for (int run = 0; run < 5; ++run) {  // the quickest of five: the runs are short
+        fromWorkbook = std::min(fromWorkbook, RunCommandLine(program, workbook, out).seconds);
+        fromText = std::min(fromText, RunCommandLine(program, text, out).seconds);
+    }
+    const Measured shorter = RunCommandLine(program, workbook, out),
+                   longer = RunCommandLine(program, longWorkbook, out);
+    std::printf("%zu rows, .xlsx              %.3f s\n", kWorkbookRows, fromWorkbook);
+    std::printf("%zu rows, CSV                %.3f s\n", kWorkbookRows, fromText);
+    std::printf("workbook beside text          %.2f  (goal: at most 2)\n", fromWorkbook / fromText);
+    std::printf("peak memory, .xlsx of %zu and %zu rows   %ld and %ld KiB\n", kWorkbookRows,
+                kWorkbookRows * 10, shorter.peakKiB, longer.peakKiB);
     std::filesystem::remove_all(folder);
 }

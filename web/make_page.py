@@ -99,11 +99,11 @@ def inline_script(code):
     return "<script>\n" + code.replace("</script", "<\\/script") + "\n</script>"
 
 
-def core_with_its_wasm(script, wasm):
-    """The core's script, made to take its .wasm from the page itself rather than fetch it: the same
+def core_with_its_wasm(script, wasm, name="VardelinCore"):
+    """A module's script, made to take its .wasm from the page itself rather than fetch it: the same
     module the served page loads, with no second build of it."""
-    return (script + "\nVardelinCore = ((make, wasm) => (options = {}) => make({...options, wasmBinary: wasm}))(\n"
-            f'  VardelinCore, Uint8Array.from(atob("{base64.b64encode(wasm).decode()}"), c => c.charCodeAt(0)));')
+    return (script + f"\n{name} = ((make, wasm) => (options = {{}}) => make({{...options, wasmBinary: wasm}}))(\n"
+            f'  {name}, Uint8Array.from(atob("{base64.b64encode(wasm).decode()}"), c => c.charCodeAt(0)));')
 
 
 def with_name(path, name):
@@ -132,7 +132,7 @@ def main():
     shutil.copyfile(web / "page.js", output / "page.js")
     for named in ["index.html", "manifest.webmanifest"]:
         (output / named).write_text(with_name(web / named, program), encoding="utf-8")
-    for name in ["vardelin_core.js", "vardelin_core.wasm"]:
+    for name in ["vardelin_core.js", "vardelin_core.wasm", "vardelin_workbook.js", "vardelin_workbook.wasm"]:
         shutil.copyfile(core / name, output / name)
     for name in ICONS:
         shutil.copyfile(source / "resources" / name, output / name)
@@ -158,6 +158,11 @@ def main():
                                                          (core / "vardelin_core.wasm").read_bytes())))
     page = replace_once(page, '<script src="page.js"></script>',
                         inline_script((web / "page.js").read_text(encoding="utf-8")))
+    # The workbooks' module as text, run by the page only once a workbook is opened.
+    workbook = core_with_its_wasm((core / "vardelin_workbook.js").read_text(encoding="utf-8"),
+                                  (core / "vardelin_workbook.wasm").read_bytes(), "VardelinWorkbook")
+    page = replace_once(page, "</body>", '<script id="vardelin-workbook" type="text/plain">'
+                        + workbook.replace("</script", "<\\/script") + "</script>\n</body>")
     (output / "vardelin.html").write_text(page, encoding="utf-8")
 
 

@@ -383,12 +383,30 @@
     finishSchedule(done);
   }
 
-  // A workbook (.xlsx, .ods): its panel sheet calculated, the results downloaded beside it as a
-  // workbook.
-  function workbookFromFile(file, bytes) {
-    const done = core.workbookSchedule(page, bytes, file.name);
-    if (done.xlsx) {
-      const xlsx = new Blob([done.xlsx], { type: "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet" });
+  // The workbooks' module, loaded the first time a workbook is opened: from the server, or from the
+  // text the page in one file carries.
+  let workbookModule = null;
+  async function workbooks() {
+    if (!workbookModule) {
+      const inline = document.getElementById("vardelin-workbook");
+      const src = inline ? URL.createObjectURL(new Blob([inline.textContent], { type: "text/javascript" }))
+        : "vardelin_workbook.js";
+      await new Promise((loaded, failed) => {
+        document.head.append(create("script", { src, onload: loaded, onerror: failed }));
+      });
+      workbookModule = await VardelinWorkbook();
+    }
+    return workbookModule;
+  }
+
+  // A workbook (.xlsx, .ods): its panel sheet read by the workbooks' module, calculated by the core,
+  // the results downloaded beside it as a workbook.
+  async function workbookFromFile(file, bytes) {
+    const module = await workbooks();
+    const done = core.scheduleFromWorkbook(page, module.readWorkbook(bytes, file.name), file.name);
+    if (done.results) {
+      const bytesOut = module.writeWorkbook(done.lines, done.headerLine, done.first, done.count, done.resultsMessage);
+      const xlsx = new Blob([bytesOut], { type: "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet" });
       const link = create("a", { download: done.resultsFile, href: URL.createObjectURL(xlsx) });
       link.click();
       setTimeout(() => URL.revokeObjectURL(link.href), 60000);

@@ -19,10 +19,10 @@
 #include "form/print_layout.h"
 #include "form/twips.h"
 #include "schedule/schedule_commands.h"
+#include "schedule/schedule_job.h"
 #include "schedule/schedule_messages.h"
-#include "schedule/schedule_workbook.h"
-#include "schedule/schedule_workbook_output.h"
 #include "tables/text_encoding.h"
+#include "tables/workbook.h"
 
 using emscripten::val;
 
@@ -449,22 +449,47 @@ bool IsWorkbook(const std::string& file, val head) {
     return WorkbookFormatOf(file, std::string(bytes.begin(), bytes.end())) != WorkbookFormat::None;
 }
 
-// A workbook's panel list with the window's choices, whole: the results as a workbook's bytes to be
-// downloaded by the name ResultsFileName gives, the message and the record as a text's give them.
-val WorkbookSchedule(val page, val data, const std::string& file) {
-    const std::vector<std::uint8_t> bytes = emscripten::convertJSArrayToNumberVector<std::uint8_t>(data);
-    const std::string workbook(bytes.begin(), bytes.end());
-    MemorySource source(workbook);
-    ScheduleOutcome outcome = CalculateWorkbook(source, WorkbookFormatOf(file, workbook.substr(0, 512)),
-                                                DefaultsOf(CaptureSheet(PageForm(std::move(page)))), file);
+// A workbook's panel sheet, as the workbook module read it, calculated with the window's choices:
+// the message and the record as a text's give them, and the results' lines for the workbook module
+// to write, downloaded by the name ResultsFileName gives.
+val ScheduleFromWorkbook(val page, val read, const std::string& file) {
+    ScheduleOutcome outcome;
+    if (const std::string error = read["error"].as<std::string>(); !error.empty()) {
+        outcome.summary.tableFound = read["tableFound"].as<bool>();
+        outcome.summary.error = error;
+    } else {
+        std::vector<TableRow> rows;
+        const val lines = read["rows"];
+        const int count = lines["length"].as<int>();
+        rows.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) rows.push_back({emscripten::vecFromJSArray<std::string>(lines[i])});
+        const val flaws = read["flaws"];
+        for (int i = 0; i < flaws["length"].as<int>(); ++i) {
+            TableRow& row = rows.at(flaws[i][0].as<std::size_t>());
+            row.flaw = static_cast<RowFlaw>(flaws[i][1].as<int>());
+            row.flawColumn = flaws[i][2].as<std::size_t>();
+        }
+        outcome = ScheduleJob(std::move(rows), DefaultsOf(CaptureSheet(PageForm(std::move(page))))).Finish();
+        outcome.summary.sheet = read["sheet"].as<std::string>();
+    }
     const std::string results = ResultsFileName(file);
-    const std::string xlsx = outcome.results.empty()
-                                 ? std::string()
-                                 : ScheduleXlsx(outcome, ScheduleMessage(outcome.summary, "").text);
-    val object = ScheduleObject(FileScheduleDone(std::move(outcome), file, results));
+    val lines = val::array();
+    for (const Cells& line : outcome.results) lines.call<void>("push", val::array(line.begin(), line.end()));
+    const std::string message = outcome.summary.tableFound && outcome.summary.error.empty()
+                                    ? ScheduleMessage(outcome.summary, "").text
+                                    : std::string();
+    const std::size_t headerLine = outcome.headerLine;
+    const ResultColumns columns = outcome.resultColumns;
+    val object =
+        outcome.summary.tableFound
+            ? ScheduleObject(FileScheduleDone(std::move(outcome), file, results))
+            : ScheduleObject({NoScheduleMessage(true, file, outcome.summary.error), {}, {}, std::nullopt});
     object.set("resultsFile", results);
-    object.set("xlsx", xlsx.empty() ? val::null()
-                                    : val::global("Uint8Array").new_(emscripten::typed_memory_view(xlsx.size(), reinterpret_cast<const std::uint8_t*>(xlsx.data()))).call<val>("slice"));
+    object.set("lines", lines);
+    object.set("headerLine", static_cast<int>(headerLine));
+    object.set("first", static_cast<int>(columns.first));
+    object.set("count", static_cast<int>(columns.count));
+    object.set("resultsMessage", message);
     return object;
 }
 
@@ -493,5 +518,5 @@ EMSCRIPTEN_BINDINGS(vardelin) {
         .function("fromFile", &PageSchedule::FromFile);
     emscripten::function("encodingOf", &EncodingOf);
     emscripten::function("isWorkbook", &IsWorkbook);
-    emscripten::function("workbookSchedule", &WorkbookSchedule);
+    emscripten::function("scheduleFromWorkbook", &ScheduleFromWorkbook);
 }

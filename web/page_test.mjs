@@ -2,6 +2,7 @@
 // as the one file opened from a disk. Prints "N passed, N failed"; fails when any case fails.
 // usage: node web/page_test.mjs PAGE_FOLDER EXPECTED_JSON [PART_OF_A_CASE_NAME]
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -491,6 +492,35 @@ const cases = {
       await page.waitForFunction(() => document.getElementById("message").open);
       assert.equal((await dialogOf(page)).text, `已计算 1 行。\n${columns}\n结果已保存到“立面B_计算结果.csv”。`);
       assert.equal(await downloaded(folder, "立面B_计算结果.csv"), csv);
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  },
+
+  async "a workbook chosen is read by the workbooks' module, fetched only then, its results a workbook beside it"() {
+    const folder = mkdtempSync(join(tmpdir(), "vardelin-workbook-"));
+    try {
+      const file = join(folder, "立面A.ods");
+      writeFileSync(file, readFileSync(new URL("../tables/fixtures/panels.ods", import.meta.url)));
+      const page = await open();
+      const fetched = [];
+      page.on("request", (request) => fetched.push(new URL(request.url()).pathname));
+      const session = await page.createCDPSession();
+      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, browserContextId: context.id });
+      assert.ok(!fetched.some((path) => path.includes("vardelin_workbook")), "fetched before any workbook");
+      const [chooser] = await Promise.all([page.waitForFileChooser(), chooseFromWindowMenu(page, "打开面板表文件…")]);
+      await chooser.accept([file]);
+      await page.waitForFunction(() => document.getElementById("message").open);
+      const text = (await dialogOf(page)).text;
+      assert.match(text, /各项取自工作表“面板表”：/);
+      assert.match(text, /行无法读取，见该行“注意”。/);
+      assert.match(text, /结果已保存到“立面A_计算结果\.xlsx”。/);
+      await closeDialog(page);
+      await downloaded(folder, "立面A_计算结果.xlsx");
+      const sheet = execFileSync("unzip", ["-p", join(folder, "立面A_计算结果.xlsx"), "xl/worksheets/sheet1.xml"], { encoding: "utf8" });
+      assert.match(sheet, /<c r="H3" s="5"><v>9\.375<\/v><\/c>/);  // a number, shown 0.000
+      assert.match(sheet, /state="frozen"/);
+      assert.match(sheet, /“玻璃短边La”列的“2024-01-05”不是数值，是日期/);  // in the row's 注意
     } finally {
       rmSync(folder, { recursive: true, force: true });
     }

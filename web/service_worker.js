@@ -17,10 +17,17 @@ self.addEventListener("activate", (event) => {
   );
 });
 
-// The cached file first; what is not cached comes from the network.
+// The cached file first; what is not cached comes from the network, and the workbooks' module,
+// fetched only once a workbook is opened, is kept for the visits after.
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
   event.respondWith(
-    caches.match(event.request, { ignoreSearch: true }).then((cached) => cached || fetch(event.request)),
+    caches.match(event.request, { ignoreSearch: true }).then((cached) => cached || fetch(event.request).then((response) => {
+      if (response.ok && /vardelin_workbook\.(js|wasm)$/.test(new URL(event.request.url).pathname)) {
+        const kept = response.clone();
+        caches.open(CACHE).then((cache) => cache.put(event.request, kept));
+      }
+      return response;
+    })),
   );
 });

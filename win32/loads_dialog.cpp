@@ -98,8 +98,8 @@ void CreateLoadsDialogControls(HWND dialog, UINT dpi) {
     // Tab follows the order of the windows.
     const auto focus = LoadsDialogFocusOrder();
     for (std::size_t i = 1; i < focus.size(); ++i)
-        SetWindowPos(LoadsDialogControlOf(dialog, focus[i]), LoadsDialogControlOf(dialog, focus[i - 1]), 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(LoadsDialogControlOf(dialog, focus[i]), LoadsDialogControlOf(dialog, focus[i - 1]), 0, 0,
+                     0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Sizes the dialog to the table's client area at the DPI, centred over its owner.

@@ -20,14 +20,14 @@
 #include "form/calculation_record.h"
 #include "form/daily_use.h"
 #include "form/expected_window.h"
-#include "tables/file_source.h"
-#include "tables/workbook.h"
 #include "form/input_hint.h"
 #include "form/loads_dialog.h"
 #include "form/print_layout.h"
 #include "form/release.h"
 #include "form/twips.h"
 #include "tables/delimited_text.h"
+#include "tables/file_source.h"
+#include "tables/workbook.h"
 #include "win32/clipboard.h"
 #include "win32/input_hints.h"
 #include "win32/loads_dialog.h"
@@ -1000,22 +1000,25 @@ TEST_F(Form1Window, AWorkbookDroppedOnTheWindowOpensAsAFileDoes) {
     std::copy(path.begin(), path.end(), reinterpret_cast<wchar_t*>(files + 1));
     GlobalUnlock(drop);
 
-    const SeenBox box = Answering([&] { SendMessageW(form, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0); });
+    const SeenBox box =
+        Answering([&] { SendMessageW(form, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0); });
     EXPECT_NE(box.text.find("各项取自工作表“面板表”："), std::string::npos) << box.text;
     EXPECT_NE(box.text.find("结果已保存到“" + Utf8(results) + "”。"), std::string::npos) << box.text;
     std::FILE* saved = _wfopen(results.c_str(), L"rb");
     ASSERT_NE(saved, nullptr);
     FileSource source(saved);
     std::vector<Cells> rows;
-    EXPECT_EQ(ReadSheetRows(source, WorkbookFormat::Xlsx, 0, [&rows](TableRow row) {
-                  rows.push_back(row.cells);
-                  return true;
-              }),
+    EXPECT_EQ(ReadSheetRows(source, WorkbookFormat::Xlsx, 0,
+                            [&rows](TableRow row) {
+                                rows.push_back(row.cells);
+                                return true;
+                            }),
               "");
     std::fclose(saved);
     ASSERT_GT(rows.size(), 2u);
-    EXPECT_EQ(std::vector<std::string>(rows[2].begin(), rows[2].begin() + 9),
-              (std::vector<std::string>{"A-01", "2.5", "1500", "2400", "0.4", "", "转角", "9.375", "18.462"}));
+    EXPECT_EQ(
+        std::vector<std::string>(rows[2].begin(), rows[2].begin() + 9),
+        (std::vector<std::string>{"A-01", "2.5", "1500", "2400", "0.4", "", "转角", "9.375", "18.462"}));
     DeleteFileW(path.c_str());
     DeleteFileW(results.c_str());
 }
