@@ -232,32 +232,14 @@ void Form1::Run(CommandId id) {
     }
 }
 
-void Form1::OpenScheduleFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(ScheduleNotOpened(path.toStdString()));
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    OpenedSchedule opened =
-        OpenSchedule(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                     CaptureSheet(*this), path.toStdString());
-    if (!opened.HasResults()) return Finish(WithoutResults(opened));
-    std::string resultsFile = opened.resultsFile;
-    if (FileExists(resultsFile)) {
-        switch (static_cast<ReplaceAnswer>(Ask(ReplaceResultsQuestion(resultsFile)))) {
-        case ReplaceAnswer::Replace: break;
-        case ReplaceAnswer::SaveAs:
-            resultsFile = QFileDialog::getSaveFileName(
-                              this, QString::fromUtf8(CommandOf(CommandId::OpenSchedule).caption),
-                              QString::fromStdString(resultsFile), DialogFilter(ResultsFiles()))
-                              .toStdString();
-            if (resultsFile.empty()) return;
-            break;
-        case ReplaceAnswer::Cancel: return;
-        }
-    }
-    Finish(SaveResults(std::move(opened), resultsFile));
+void Form1::OpenScheduleFile(const QString& path) { ::OpenScheduleFile(*this, path.toStdString()); }
+
+SealantSheet Form1::Choices() const { return CaptureSheet(*this); }
+
+std::string Form1::ChooseResultsFile(const std::string& suggested) {
+    return QFileDialog::getSaveFileName(this, QString::fromUtf8(CommandOf(CommandId::OpenSchedule).caption),
+                                        QString::fromStdString(suggested), DialogFilter(ResultsFiles()))
+        .toStdString();
 }
 
 void Form1::Finish(ScheduleDone done) {

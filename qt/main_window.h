@@ -12,6 +12,7 @@
 #include "form/calculate_command.h"
 #include "form/commands.h"
 #include "schedule/schedule_commands.h"
+#include "schedule/schedule_files.h"
 
 class QAction;
 class QDragEnterEvent;
@@ -23,7 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class Form1 : public QWidget, public SealantForm {
+class Form1 : public QWidget, public SealantForm, public ScheduleFileWindow {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
@@ -70,14 +71,16 @@ public:
     void SetActive(const std::string& control, bool active) override;
     void ShowMessage(const Message& message) override;
     // Asks a question modal over the window; the index of the button pressed.
-    int Ask(const Question& question);
+    int Ask(const Question& question) override;
+    SealantSheet Choices() const override;
+    std::string ChooseResultsFile(const std::string& suggested) override;
+    // Keeps a schedule's record and says how the schedule went.
+    void Finish(ScheduleDone done) override;
 
 private:
     std::map<CommandId, QAction*> actions_;
     // Each command enabled or not, as its availability and the record say.
     void UpdateAvailability();
-    // Keeps a schedule's record and says how the schedule went.
-    void Finish(ScheduleDone done);
 
 protected:
     // The window's menu, outside the text boxes and the results.

@@ -55,3 +55,22 @@ ScheduleDone SaveResults(OpenedSchedule opened, const std::string& resultsFile) 
                 std::nullopt};
     return FileScheduleDone(std::move(opened.outcome), opened.file, resultsFile);
 }
+
+void OpenScheduleFile(ScheduleFileWindow& window, const std::string& file) {
+    const std::optional<std::string> bytes = ReadWhole(file);
+    if (!bytes) return window.Finish({ScheduleNotOpened(file), {}, {}, std::nullopt});
+    OpenedSchedule opened = OpenSchedule(*bytes, window.Choices(), file);
+    if (!opened.HasResults()) return window.Finish(WithoutResults(opened));
+    std::string resultsFile = opened.resultsFile;
+    if (FileExists(resultsFile)) {
+        switch (static_cast<ReplaceAnswer>(window.Ask(ReplaceResultsQuestion(resultsFile)))) {
+        case ReplaceAnswer::Replace: break;
+        case ReplaceAnswer::SaveAs:
+            resultsFile = window.ChooseResultsFile(resultsFile);
+            if (resultsFile.empty()) return;
+            break;
+        case ReplaceAnswer::Cancel: return;
+        }
+    }
+    window.Finish(SaveResults(std::move(opened), resultsFile));
+}

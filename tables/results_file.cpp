@@ -64,3 +64,13 @@ std::string SaveWhole(const std::string& path, std::string_view bytes) {
     if (file.Write(bytes) && file.Commit()) return "";
     return file.Error();
 }
+
+std::optional<std::string> ReadWholeStream(std::FILE* file) {
+    std::string bytes;
+    char piece[1 << 16];
+    for (std::size_t read; (read = std::fread(piece, 1, sizeof piece, file)) > 0;) bytes.append(piece, read);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return bytes;
+}

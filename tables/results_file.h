@@ -7,6 +7,7 @@
 // written as it is, and so is a stream such as standard output.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,10 @@ bool SameFile(std::FILE* stream, const std::string& path);
 
 // Whether a file of that name exists.
 bool FileExists(const std::string& path);
+// A whole file by its UTF-8 name, none when it cannot be read.
+std::optional<std::string> ReadWhole(const std::string& path);
+// The rest of an open file, which it closes; none on a read error.
+std::optional<std::string> ReadWholeStream(std::FILE* file);
 
 // Writes a whole file as ResultsFile does; "" when it is written, else what failed.
 std::string SaveWhole(const std::string& path, std::string_view bytes);

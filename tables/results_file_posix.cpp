@@ -106,3 +106,8 @@ bool FileExists(const std::string& path) {
     struct stat existing {};
     return stat(path.c_str(), &existing) == 0;
 }
+
+std::optional<std::string> ReadWhole(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    return file ? ReadWholeStream(file) : std::nullopt;
+}

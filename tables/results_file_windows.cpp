@@ -104,3 +104,8 @@ bool SameFile(std::FILE* stream, const std::string& path) {
 bool FileExists(const std::string& path) {
     return GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
+
+std::optional<std::string> ReadWhole(const std::string& path) {
+    std::FILE* file = _wfopen(Wide(path).c_str(), L"rb");
+    return file ? ReadWholeStream(file) : std::nullopt;
+}

@@ -425,32 +425,27 @@ void RunCommand(HWND form, CommandId id) {
     }
 }
 
+// The window as a schedule file's flow sees it.
+class ScheduleFileForm : public ScheduleFileWindow {
+public:
+    explicit ScheduleFileForm(HWND form) : form_(form) {}
+    SealantSheet Choices() const override {
+        const Win32Form bound(form_);
+        return CaptureSheet(bound);
+    }
+    int Ask(const Question& question) override { return AskQuestion(form_, question); }
+    std::string ChooseResultsFile(const std::string& suggested) override {
+        return Utf8(AskForFile(form_, FileDialog::SaveResults, Wide(suggested)));
+    }
+    void Finish(ScheduleDone done) override { ::Finish(form_, std::move(done)); }
+
+private:
+    HWND form_;
+};
+
 void OpenScheduleFile(HWND form, const std::wstring& path) {
-    std::string bytes;
-    if (std::FILE* file = _wfopen(path.c_str(), L"rb")) {
-        std::vector<char> piece(kReadPiece);
-        for (std::size_t read; (read = std::fread(piece.data(), 1, piece.size(), file)) > 0;)
-            bytes.append(piece.data(), read);
-        std::fclose(file);
-    } else {
-        ShowMessageBox(form, ScheduleNotOpened(Utf8(path)));
-        return;
-    }
-    Win32Form bound(form);
-    OpenedSchedule opened = OpenSchedule(bytes, CaptureSheet(bound), Utf8(path));
-    if (!opened.HasResults()) return Finish(form, WithoutResults(opened));
-    std::string resultsFile = opened.resultsFile;
-    if (FileExists(resultsFile)) {
-        switch (static_cast<ReplaceAnswer>(AskQuestion(form, ReplaceResultsQuestion(resultsFile)))) {
-        case ReplaceAnswer::Replace: break;
-        case ReplaceAnswer::SaveAs:
-            resultsFile = Utf8(AskForFile(form, FileDialog::SaveResults, Wide(resultsFile)));
-            if (resultsFile.empty()) return;
-            break;
-        case ReplaceAnswer::Cancel: return;
-        }
-    }
-    Finish(form, SaveResults(std::move(opened), resultsFile));
+    ScheduleFileForm window(form);
+    OpenScheduleFile(window, Utf8(path));
 }
 
 HWND ControlOf(HWND form, std::string_view name) {
