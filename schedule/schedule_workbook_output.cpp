@@ -17,7 +17,7 @@ ScheduleWorkbook::ScheduleWorkbook(std::function<bool(std::string_view)> out) : 
 void ScheduleWorkbook::Add(const std::vector<Cells>& lines, std::size_t headerLine, ResultColumns results) {
     for (const Cells& line : lines) {
         if (!started_) {
-            writer_.StartSheet("计算结果", headerLine + 1);
+            writer_.StartSheet("计算结果", headerLine + 1, true);
             started_ = true;
         }
         const bool header = line_ == headerLine;

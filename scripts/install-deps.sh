@@ -38,7 +38,7 @@ group[test]="${group[check]} ${group[windows]} ${group[wine]} ${group[web]} ${gr
   libclang-rt-14-dev g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user-static googletest unzip
   chromium-headless-shell"
 group[measure]="xvfb x11-utils time"
-group[screenshots]="xvfb xdotool imagemagick chromium"
+group[screenshots]="xvfb xdotool imagemagick chromium libreoffice-calc-nogui poppler-utils"
 group[page-bench]="${group[web]} chromium"
 
 packages=()

@@ -47,3 +47,14 @@ echo "$out/page.png"
 build/default/app/vardelin --schedule resources/examples/facade-a-panels.csv --output "$work/results.csv" 2>/dev/null
 node scripts/schedule_screenshot.mjs "$work/results.csv" "$out/schedule.png"
 echo "$out/schedule.png"
+
+# The same panel list as the engineer's workbook, saved by LibreOffice, and its results workbook as
+# LibreOffice prints it.
+soffice --headless "-env:UserInstallation=file://$work/profile" --infilter="CSV:44,34,76,1" --convert-to xlsx \
+    --outdir "$work" resources/examples/facade-a-panels.csv >/dev/null 2>&1
+build/default/app/vardelin --schedule "$work/facade-a-panels.xlsx" --output "$work/results.xlsx" 2>/dev/null || true
+soffice --headless "-env:UserInstallation=file://$work/profile" --convert-to pdf --outdir "$work" "$work/results.xlsx" \
+    >/dev/null 2>&1
+pdftoppm -r 150 -png -f 1 -l 1 "$work/results.pdf" "$work/results"
+convert "$work/results-1.png" -trim +repage -bordercolor white -border 20 "$out/workbook.png"
+echo "$out/workbook.png"

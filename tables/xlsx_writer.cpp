@@ -161,22 +161,29 @@ XlsxWriter::XlsxWriter(std::function<bool(std::string_view)> out) : zip_(new Zip
 
 XlsxWriter::~XlsxWriter() { delete zip_; }
 
-void XlsxWriter::StartSheet(const std::string& name, std::size_t frozenRows) {
+void XlsxWriter::StartSheet(const std::string& name, std::size_t frozenRows, bool landscape) {
     sheets_.push_back(name);
     rows_ = 0;
+    landscape_ = landscape;
     zip_->Begin("xl/worksheets/sheet" + std::to_string(sheets_.size()) + ".xml");
     pending_ =
         std::string(kDeclaration) + "<worksheet xmlns=\"" + kMain + "\" xmlns:r=\"" + kRelationships + "\">";
+    if (landscape) pending_ += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
     if (frozenRows > 0)
         pending_ += "<sheetViews><sheetView workbookViewId=\"0\"><pane ySplit=\"" +
                     std::to_string(frozenRows) + "\" topLeftCell=\"A" + std::to_string(frozenRows + 1) +
                     "\" activePane=\"bottomLeft\" state=\"frozen\"/></sheetView></sheetViews>";
+    // Columns wide enough for a result to three decimals, a header's words wrapped above it.
+    if (landscape) pending_ += "<cols><col min=\"1\" max=\"16384\" width=\"11\" customWidth=\"1\"/></cols>";
     pending_ += "<sheetData>";
 }
 
 void XlsxWriter::Row(const std::vector<XlsxCell>& cells) {
     const std::string number = std::to_string(++rows_);
-    pending_ += "<row r=\"" + number + "\">";
+    // A header's words wrapped over four lines.
+    const bool header =
+        std::any_of(cells.begin(), cells.end(), [](const XlsxCell& cell) { return cell.bold; });
+    pending_ += "<row r=\"" + number + (header ? "\" ht=\"60\" customHeight=\"1\">" : "\">");
     for (std::size_t column = 0; column < cells.size(); ++column) {
         const XlsxCell& cell = cells[column];
         if (cell.text.empty()) continue;
@@ -199,7 +206,13 @@ void XlsxWriter::Row(const std::vector<XlsxCell>& cells) {
 }
 
 void XlsxWriter::EndSheet() {
-    pending_ += "</sheetData></worksheet>";
+    pending_ += "</sheetData>";
+    if (landscape_)
+        pending_ +=
+            "<pageMargins left=\"0.4\" right=\"0.4\" top=\"0.5\" bottom=\"0.5\" header=\"0.3\" "
+            "footer=\"0.3\"/>"
+            "<pageSetup paperSize=\"9\" orientation=\"landscape\" fitToWidth=\"1\" fitToHeight=\"0\"/>";
+    pending_ += "</worksheet>";
     zip_->Add(pending_, false);
     pending_.clear();
     zip_->End();
@@ -232,7 +245,9 @@ bool XlsxWriter::Finish() {
                      kRelationships + "/styles\" Target=\"styles.xml\"/>";
     // The general format, bold, then a number with 0 to kMostDecimals decimals.
     std::string formats,
-        cells = "<xf numFmtId=\"0\" fontId=\"0\"/><xf numFmtId=\"0\" fontId=\"1\" applyFont=\"1\"/>";
+        cells =
+            "<xf numFmtId=\"0\" fontId=\"0\"/><xf numFmtId=\"0\" fontId=\"1\" applyFont=\"1\" "
+            "applyAlignment=\"1\"><alignment vertical=\"top\" wrapText=\"1\"/></xf>";
     for (std::size_t decimals = 0; decimals <= kMostDecimals; ++decimals) {
         const std::string id = std::to_string(decimals == 0 ? 1 : 163 + decimals);
         if (decimals > 0)

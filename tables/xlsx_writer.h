@@ -26,8 +26,9 @@ public:
     XlsxWriter(const XlsxWriter&) = delete;
     XlsxWriter& operator=(const XlsxWriter&) = delete;
 
-    // A sheet begins, its first `frozenRows` rows kept in sight as the rest scroll.
-    void StartSheet(const std::string& name, std::size_t frozenRows = 0);
+    // A sheet begins, its first `frozenRows` rows kept in sight as the rest scroll; `landscape`, it
+    // prints across landscape pages as wide as its columns.
+    void StartSheet(const std::string& name, std::size_t frozenRows = 0, bool landscape = false);
     void Row(const std::vector<XlsxCell>& cells);
     void EndSheet();
     // The workbook's own parts and the zip's directory; false when any byte could not be written.
@@ -38,6 +39,7 @@ private:
     Zip* zip_;
     std::vector<std::string> sheets_;
     std::size_t rows_ = 0;
+    bool landscape_ = false;
     std::string pending_;
 };
 
