@@ -1,5 +1,5 @@
-// libFuzzer target: arbitrary bytes as a workbook, .xlsx or .ods. The first byte chooses how: as the
-// file itself, so that the zip's directory and entries are fuzzed; or as the texts of a workbook's
+// libFuzzer targets, one for each reader (VARDELIN_FUZZ_ODS chooses .ods, else .xlsx): arbitrary
+// bytes as a workbook. The first byte chooses how: as the file itself, so that the zip's directory and entries are fuzzed; or as the texts of a workbook's
 // parts, separated by a line "--", stored in a zip made here with their CRCs right, so that the
 // XML of each part and what is read from it are fuzzed past the zip's checks. The readers may only
 // say what they cannot read; every row they hand over keeps within the bounds of a table.
@@ -90,7 +90,7 @@ void ReadEverySheet(const std::string& bytes, WorkbookFormat format) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const bool ods = data[0] & 2;
+    constexpr bool ods = VARDELIN_FUZZ_ODS;
     const WorkbookFormat format = ods ? WorkbookFormat::Ods : WorkbookFormat::Xlsx;
     if ((data[0] & 1) == 0) {
         ReadEverySheet(std::string(text), format);
