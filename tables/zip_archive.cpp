@@ -46,69 +46,78 @@ const ZipEntry* ZipDirectory::Find(std::string_view name) const {
     return nullptr;
 }
 
-ZipDirectory ReadZipDirectory(ByteSource& source) {
-    ZipDirectory directory;
+namespace {
+
+// Where the directory stands and how many entries it lists, from the end record; an error where
+// there is none, or one no workbook has.
+struct DirectoryPlace {
+    std::size_t count = 0;
+    std::uint32_t bytes = 0, at = 0;
+    std::string error;
+};
+
+DirectoryPlace FindDirectory(ByteSource& source) {
+    DirectoryPlace place;
     const std::uint64_t size = source.Size();
     const std::size_t tail = static_cast<std::size_t>(std::min<std::uint64_t>(size, kEndSearch));
     std::string end(tail, '\0');
     if (tail < kEndBytes || !ReadAll(source, size - tail, end.data(), tail)) {
-        directory.error = "不是 zip 文件";
-        return directory;
+        place.error = "不是 zip 文件";
+        return place;
     }
     std::size_t at = tail - kEndBytes + 1;
     while (at-- > 0 && Four(end.data() + at) != kEndSignature) {
     }
     if (at == static_cast<std::size_t>(-1)) {
-        directory.error = "不是 zip 文件，或已损坏（找不到目录）";
-        return directory;
+        place.error = "不是 zip 文件，或已损坏（找不到目录）";
+        return place;
     }
     const char* record = end.data() + at;
-    const std::size_t count = Two(record + 10);
-    const std::uint32_t directoryBytes = Four(record + 12), directoryAt = Four(record + 16);
-    if (count == 0xFFFF || directoryBytes == 0xFFFFFFFF || directoryAt == 0xFFFFFFFF) {
-        directory.error = "是 ZIP64 文件，工作簿不会这样大";
+    place = {Two(record + 10), Four(record + 12), Four(record + 16), ""};
+    if (place.count == 0xFFFF || place.bytes == 0xFFFFFFFF || place.at == 0xFFFFFFFF)
+        place.error = "是 ZIP64 文件，工作簿不会这样大";
+    else if (place.count > kMaxEntries)
+        place.error = "有 " + std::to_string(place.count) + " 个部件，不像是工作簿";
+    // The directory stands within the file: its sizes are checked before any memory is taken for it.
+    else if (place.at > size || place.bytes > size - place.at)
+        place.error = "已损坏（目录超出文件）";
+    return place;
+}
+
+}  // namespace
+
+ZipDirectory ReadZipDirectory(ByteSource& source) {
+    ZipDirectory directory;
+    const DirectoryPlace place = FindDirectory(source);
+    if (!place.error.empty()) {
+        directory.error = place.error;
         return directory;
     }
-    if (count > kMaxEntries) {
-        directory.error = "有 " + std::to_string(count) + " 个部件，不像是工作簿";
-        return directory;
-    }
-    // The directory stands within the file, before its end record: its sizes are checked before any
-    // memory is taken for it.
-    if (directoryAt > size || directoryBytes > size - directoryAt) {
-        directory.error = "已损坏（目录超出文件）";
-        return directory;
-    }
-    std::string entries(directoryBytes, '\0');
-    if (!ReadAll(source, directoryAt, entries.data(), entries.size())) {
+    std::string entries(place.bytes, '\0');
+    if (!ReadAll(source, place.at, entries.data(), entries.size())) {
         directory.error = "已损坏（目录超出文件）";
         return directory;
     }
     std::size_t offset = 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < place.count; ++i) {
         const char* entry = entries.data() + offset;
+        const std::string which = "已损坏（目录中的第 " + std::to_string(i + 1) + " 项";
         if (entries.size() - offset < kEntryBytes || Four(entry) != kEntrySignature) {
-            directory.error = "已损坏（目录中的第 " + std::to_string(i + 1) + " 项读不出）";
+            directory.error = which + "读不出）";
             return directory;
         }
         const std::size_t nameBytes = Two(entry + 28), extraBytes = Two(entry + 30),
                           commentBytes = Two(entry + 32);
         if (entries.size() - offset - kEntryBytes < nameBytes + extraBytes + commentBytes) {
-            directory.error = "已损坏（目录中的第 " + std::to_string(i + 1) + " 项超出目录）";
+            directory.error = which + "超出目录）";
             return directory;
         }
-        ZipEntry read;
-        read.name.assign(entry + kEntryBytes, nameBytes);
-        read.method = Two(entry + 10);
-        read.crc = Four(entry + 16);
-        read.compressedSize = Four(entry + 20);
-        read.size = Four(entry + 24);
-        read.localHeader = Four(entry + 42);
         if (Two(entry + 8) & 1) {
             directory.error = "有密码保护，请在 Excel 或 WPS 中取消密码后另存";
             return directory;
         }
-        directory.entries.push_back(std::move(read));
+        directory.entries.push_back({std::string(entry + kEntryBytes, nameBytes), Two(entry + 10),
+                                     Four(entry + 16), Four(entry + 20), Four(entry + 24), Four(entry + 42)});
         offset += kEntryBytes + nameBytes + extraBytes + commentBytes;
     }
     return directory;
