@@ -30,6 +30,10 @@ std::string FlawText(const TableRow& row) {
     case RowFlaw::UnclosedQuote:
         return column + "的引号没有闭合" +
                (row.lines > 1 ? "，其后 " + IntegerText(row.lines - 1) + " 行都读进了这一格" : std::string());
+    case RowFlaw::QuoteAcrossRows:
+        return column + "的引号跨过 " + IntegerText(row.lines - 1) +
+               " 个换行，换行后又有分隔符：可能是一格中的几行，也可能是没有配对的引号把下面的行读进了这一格；"
+               "请检查这一格的引号";
     }
     return "";
 }

@@ -344,6 +344,14 @@ const MessyTable kMessyTablesCases[] = {
                    std::string(kClean).replace(std::string(kClean).find(",2.5,"), 5, ",\"\t2.5\t\","),
                {},
                {}},
+    // A stray quote in A1's note, another in A2's: A2 inside A1's note, or a note of two lines.
+    MessyTable{"StrayQuotesInTwoNotesTakeTheRowBetweenThem",
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "A1,2.5,1500,2400,0.4,Lb,1/800,\"大面\n"
+               "A2,2.5,1500,4000,0.4,Lb,1/300,\"转角区\n"
+               "A3,3.0,1200,2400,0.45,La,1/550、1/800,\n",
+               {{"A1", "第 8 列的引号跨过 1 个换行"}},
+               {"A2"}},
     MessyTable{"ANegativeLoadAndASideInMetres",
                "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
                "A1,-2.5,1500,2400,0.4,Lb,1/800,\n"

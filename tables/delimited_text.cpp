@@ -71,6 +71,8 @@ void DelimitedReader::Append(std::string_view text) {
 
 void DelimitedReader::EndField() {
     if (fieldTooLong_) Flaw(RowFlaw::CellTooLong);
+    if (separatorAfterBreak_) Flaw(RowFlaw::QuoteAcrossRows);
+    quotedBreak_ = separatorAfterBreak_ = false;
     rowBytes_ += field_.size() + kCellOverhead;
     if (rowBytes_ > kMaxRowBytes) Flaw(RowFlaw::RowTooLong);
     if (row_.flaw != RowFlaw::RowTooLong) row_.cells.push_back(std::move(field_));
@@ -112,6 +114,12 @@ void DelimitedReader::Feed(std::string_view text, std::vector<TableRow>& rows) {
             const std::size_t end = quote == std::string_view::npos ? text.size() : quote;
             const std::string_view quoted = text.substr(i, end - i);
             CountLineBreaks(quoted);
+            const std::size_t lineBreak = quotedBreak_ ? 0 : quoted.find_first_of("\r\n");
+            if (lineBreak != std::string_view::npos) {
+                quotedBreak_ = true;
+                separatorAfterBreak_ =
+                    separatorAfterBreak_ || quoted.find(separator_, lineBreak) != std::string_view::npos;
+            }
             Append(quoted);
             i = end;
             if (quote != std::string_view::npos) state_ = State::QuoteInQuoted;

@@ -24,6 +24,10 @@ enum class RowFlaw {
     CellTooLong,    // a cell beyond kMaxCellBytes, dropped
     RowTooLong,     // cells beyond kMaxRowBytes in all, dropped from that one on
     UnclosedQuote,  // a quote opened and never closed: the rest of the text went into one cell
+    // Quotes around a line break and, after it, a separator: one cell of several lines, or a stray
+    // quote that took the rows below into a cell until another stray quote closed it. Both read
+    // the same text, so neither is taken.
+    QuoteAcrossRows,
 };
 
 // A row as the text gives it.
@@ -69,9 +73,11 @@ private:
     bool fieldTooLong_ = false;
     TableRow row_;
     std::size_t rowBytes_ = 0;
-    bool started_ = false;           // whether the current row has any character yet
-    bool quotedAfterCr_ = false;     // the quoted text so far ends in a carriage return
-    bool quotedAfterBreak_ = false;  // the quoted text so far ends in a line break
+    bool started_ = false;              // whether the current row has any character yet
+    bool quotedAfterCr_ = false;        // the quoted text so far ends in a carriage return
+    bool quotedAfterBreak_ = false;     // the quoted text so far ends in a line break
+    bool quotedBreak_ = false;          // the quoted text so far holds a line break
+    bool separatorAfterBreak_ = false;  // and a separator after it
 };
 
 // Every row of a whole text, and their cells alone.

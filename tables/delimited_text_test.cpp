@@ -127,6 +127,10 @@ const FlawCase kFlawsCases[] = {
              2},
     FlawCase{"AQuoteThatSwallowsACellBeyondBounds", "w,\"" + std::string(100000, 'x') + "\n2.5\n", 0,
              RowFlaw::UnclosedQuote, 1, 2},
+    // A stray quote in one note, closed by a stray quote in the note of the row below: that row read
+    // into the first one's note, or a note of two lines, as a spreadsheet could write it. Neither.
+    FlawCase{"AStrayQuoteClosedRowsBelow", "w,La,备注\n2.5,1500,\"转角\n2.5,1200,\"正常\n3,1500,x\n", 1,
+             RowFlaw::QuoteAcrossRows, 2, 2},
     FlawCase{"ACellBeyondBounds", "w,La\n2.5," + std::string(kMaxCellBytes + 1, 'x') + ",a\nb\n", 1,
              RowFlaw::CellTooLong, 1, 1},
     FlawCase{"AQuotedCellBeyondBounds", "\"" + std::string(kMaxCellBytes + 1, 'x') + "\"\nb\n", 0,
