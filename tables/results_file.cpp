@@ -5,6 +5,23 @@
 
 namespace platform = results_file_platform;
 
+std::string ErrorText(int code) {
+    switch (code) {
+    case ENOSPC: return "磁盘已满";
+#ifdef EDQUOT
+    case EDQUOT: return "磁盘配额已用完";
+#endif
+    case EACCES:
+    case EPERM: return "没有写入权限";
+    case EROFS: return "磁盘是只读的";
+    case ENOENT: return "找不到该文件夹";
+    case EISDIR: return "这是一个文件夹";
+    case ENAMETOOLONG: return "文件名太长";
+    default: break;
+    }
+    return std::strerror(code);
+}
+
 ResultsFile::ResultsFile(std::string path) : path_(std::move(path)) {}
 
 ResultsFile::ResultsFile(std::FILE* stream) : file_(stream), ownsFile_(false) {}
@@ -32,7 +49,7 @@ bool ResultsFile::Write(std::string_view bytes) {
     if (!file_ && !Open()) return false;
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-        return Fail(errno ? std::strerror(errno) : "写入失败");
+        return Fail(errno ? ErrorText(errno) : "写入失败");
     return true;
 }
 
@@ -40,13 +57,13 @@ bool ResultsFile::Commit() {
     if (failed_) return false;
     if (!file_) return true;
     errno = 0;
-    if (std::fflush(file_) != 0) return Fail(errno ? std::strerror(errno) : "写入失败");
+    if (std::fflush(file_) != 0) return Fail(errno ? ErrorText(errno) : "写入失败");
     if (!ownsFile_) return true;
     std::string error;
     bool replaced = true;
     if (temporary_.empty()) {
         replaced = std::fclose(file_) == 0;
-        if (!replaced) error = std::strerror(errno);
+        if (!replaced) error = ErrorText(errno);
     } else {
         replaced = platform::Replace(file_, temporary_, path_, error);
     }

@@ -54,6 +54,9 @@ std::optional<std::string> ReadWhole(const std::string& path);
 // The rest of an open file, which it closes; none on a read error.
 std::optional<std::string> ReadWholeStream(std::FILE* file);
 
+// What a C library's error number means, in the words of the program's messages: "磁盘已满".
+std::string ErrorText(int code);
+
 // Writes a whole file as ResultsFile does; "" when it is written, else what failed.
 std::string SaveWhole(const std::string& path, std::string_view bytes);
 

@@ -34,14 +34,14 @@ std::FILE* OpenFor(const std::string& name, std::string& temporary, std::string&
     const bool exists = stat(path.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) {
         std::FILE* file = std::fopen(path.c_str(), "wb");
-        if (!file) error = std::strerror(errno);
+        if (!file) error = ErrorText(errno);
         return file;
     }
     const std::size_t slash = path.rfind('/');
     temporary = FolderOf(path) + "/." + path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) {
-        error = std::strerror(errno);
+        error = ErrorText(errno);
         temporary.clear();
         return nullptr;
     }
@@ -55,7 +55,7 @@ std::FILE* OpenFor(const std::string& name, std::string& temporary, std::string&
     fchmod(descriptor, mode);
     std::FILE* file = fdopen(descriptor, "wb");
     if (!file) {
-        error = std::strerror(errno);
+        error = ErrorText(errno);
         close(descriptor);
         Remove(temporary);
         temporary.clear();
@@ -66,14 +66,14 @@ std::FILE* OpenFor(const std::string& name, std::string& temporary, std::string&
 bool Replace(std::FILE* file, const std::string& temporary, const std::string& name, std::string& error) {
     const std::string path = Resolved(name);
     bool written = fsync(fileno(file)) == 0;
-    if (!written) error = std::strerror(errno);
+    if (!written) error = ErrorText(errno);
     if (std::fclose(file) != 0 && written) {
         written = false;
-        error = std::strerror(errno);
+        error = ErrorText(errno);
     }
     if (!written) return false;
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
+        error = ErrorText(errno);
         return false;
     }
     // The new name on the disk too.

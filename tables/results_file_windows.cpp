@@ -14,7 +14,19 @@
 
 namespace {
 
-std::string SystemError(DWORD code) { return "Windows 错误 " + std::to_string(code); }
+std::string SystemError(DWORD code) {
+    switch (code) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return "磁盘已满";
+    case ERROR_ACCESS_DENIED: return "没有写入权限";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return "该文件正被其他程序打开";
+    case ERROR_WRITE_PROTECT: return "磁盘有写保护";
+    case ERROR_PATH_NOT_FOUND: return "找不到该文件夹";
+    default: break;
+    }
+    return "Windows 错误 " + std::to_string(code);
+}
 
 // The identity of a file: its volume and its index on it.
 bool Identity(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
@@ -40,7 +52,7 @@ std::FILE* OpenFor(const std::string& path, std::string& temporary, std::string&
     const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DEVICE)) {
         std::FILE* file = _wfopen(Wide(path).c_str(), L"wb");
-        if (!file) error = std::strerror(errno);
+        if (!file) error = ErrorText(errno);
         return file;
     }
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
@@ -56,7 +68,7 @@ std::FILE* OpenFor(const std::string& path, std::string& temporary, std::string&
         const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), 0);
         std::FILE* file = descriptor < 0 ? nullptr : _fdopen(descriptor, "wb");
         if (file) return file;
-        error = std::strerror(errno);
+        error = ErrorText(errno);
         if (descriptor < 0)
             CloseHandle(handle);
         else
@@ -71,10 +83,10 @@ std::FILE* OpenFor(const std::string& path, std::string& temporary, std::string&
 
 bool Replace(std::FILE* file, const std::string& temporary, const std::string& path, std::string& error) {
     bool written = _commit(_fileno(file)) == 0;
-    if (!written) error = std::strerror(errno);
+    if (!written) error = ErrorText(errno);
     if (std::fclose(file) != 0 && written) {
         written = false;
-        error = std::strerror(errno);
+        error = ErrorText(errno);
     }
     if (!written) return false;
     if (!MoveFileExW(Wide(temporary).c_str(), Wide(path).c_str(),
