@@ -1,5 +1,6 @@
 #include "loads_dialog.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -111,8 +112,16 @@ void PlaceLoadsDialog(HWND dialog, UINT dpi) {
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     RECT owner{};
     GetWindowRect(GetWindow(dialog, GW_OWNER), &owner);
-    SetWindowPos(dialog, nullptr, (owner.left + owner.right - width) / 2,
-                 (owner.top + owner.bottom - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Centred over the window, wider than it, but kept whole on the window's screen.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromRect(&owner, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const int left = std::clamp<int>((owner.left + owner.right - width) / 2, work.left,
+                                     std::max<int>(work.left, work.right - width));
+    const int top = std::clamp<int>((owner.top + owner.bottom - height) / 2, work.top,
+                                    std::max<int>(work.top, work.bottom - height));
+    SetWindowPos(dialog, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 INT_PTR CALLBACK LoadsDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -797,11 +797,20 @@ void TypeIn(HWND dialog, const std::string& name, const std::string& text) {
 }
 
 TEST_F(Form1Window, TheLoadsDialogShowsEachLoadAsTheInputsChangeAndFillsTheWindow) {
+    // The window at the screen's left edge: the dialog, wider than it, still stands whole on screen.
+    SetWindowPos(form, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     bool opened = false;
     WithLoadsDialog(form, [&](HWND dialog) {
         opened = true;
         EXPECT_EQ(TextOf(dialog), "由建筑参数计算荷载");
         EXPECT_EQ(GetWindow(dialog, GW_OWNER), form);
+        RECT placed{};
+        GetWindowRect(dialog, &placed);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+        EXPECT_GE(placed.left, monitor.rcWork.left);
+        EXPECT_GE(placed.top, monitor.rcWork.top);
         EXPECT_FALSE(IsWindowEnabled(form));  // modal
         RECT client;
         GetClientRect(dialog, &client);
