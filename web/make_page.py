@@ -26,6 +26,9 @@ SONG_FONT = Path("/usr/share/fonts/truetype/arphic/uming.ttc")
 SONG_LICENCE = Path("/usr/share/doc/fonts-arphic-uming/license/english/ARPHICPL.TXT.gz")
 LICENCE_FILE = "song-licence.txt"
 SONG_FAMILY = "宋体"  # the face the window's table asks for
+# The folders whose sources hold the texts the page shows: the form's, the numbers' and the loads'
+# names and messages, the schedule's and the tables' (a workbook's errors).
+SHOWN_TEXT_FOLDERS = ("calc", "loads", "form", "tables", "schedule")
 ICONS = ["vardelin-16.png", "vardelin-32.png", "vardelin-192.png", "vardelin-512.png"]
 FONT_FILE = "song.woff2"
 
@@ -33,7 +36,7 @@ FONT_FILE = "song.woff2"
 # The sources of every text the window shows, captions, messages, hints and menus: the form's and
 # the schedule's sources but their tests and the tests' expectations, and the page itself.
 def shown_text_sources(source):
-    sources = [path for folder in ("form", "schedule") for path in sorted((source / folder).glob("*.[ch]*"))
+    sources = [path for folder in SHOWN_TEXT_FOLDERS for path in sorted((source / folder).glob("*.[ch]*"))
                if not path.stem.endswith("_test") and not path.stem.startswith("expected_")]
     return sources + [source / "web" / "index.html"]
 

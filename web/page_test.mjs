@@ -89,6 +89,20 @@ async function downloaded(folder, name) {
   throw new Error(`${name} was not downloaded into ${folder}`);
 }
 
+// The characters of an element's text that the page's own Song face, cut down to the texts of the
+// sources, does not hold: each would show in another face.
+async function outsideSong(page, selector) {
+  return page.$eval(selector, (node) => {
+    const face = [...document.fonts].find((each) => each.family.replace(/"/g, "") === "宋体");
+    const ranges = face.unicodeRange.split(",").map((range) => {
+      const [from, to = from] = range.trim().replace(/^U\+/i, "").split("-");
+      return [parseInt(from, 16), parseInt(to, 16)];
+    });
+    const held = (c) => ranges.some(([from, to]) => c.codePointAt(0) >= from && c.codePointAt(0) <= to);
+    return [...new Set(node.textContent)].filter((c) => c.trim() && !held(c)).join("");
+  });
+}
+
 // Chooses an entry of the window's own menu, opened on a label wherever it stands.
 async function chooseFromWindowMenu(page, caption) {
   const label = await page.$eval("#Label20", (node) => {
@@ -368,6 +382,7 @@ const cases = {
       await page.waitForFunction(() => document.getElementById("loads").open);
     };
     await openLoads();
+    assert.equal(await outsideSong(page, "#loads"), "", "every caption in the window's own face");
     assert.deepEqual(await page.evaluate(() => ({
       modal: document.getElementById("loads").matches(":modal"),
       title: document.getElementById("loads-title").textContent,
