@@ -10,9 +10,7 @@
 #include "schedule/schedule_columns.h"
 #include "schedule/schedule_messages.h"
 #include "schedule/schedule_stream.h"
-#ifdef VARDELIN_WORKBOOKS
 #include "schedule/schedule_workbook_output.h"
-#endif
 #include "tables/workbook.h"
 
 namespace {
@@ -106,16 +104,11 @@ namespace {
 
 // What a named file is, by its first bytes, which are read again after; standard input is text.
 WorkbookFormat FormatOf(std::FILE* input, std::FILE* in, const std::string& name) {
-#ifdef VARDELIN_WORKBOOKS
     if (input == in) return WorkbookFormat::None;
     char first[512];
     const std::size_t read = std::fread(first, 1, sizeof first, input);
     std::rewind(input);
     return WorkbookFormatOf(name, std::string_view(first, read));
-#else
-    (void)input, (void)in, (void)name;
-    return WorkbookFormat::None;
-#endif
 }
 
 // The building's data a schedule may give instead of w and Gk.
@@ -193,12 +186,10 @@ std::string Usage(bool toolkitOptions) {
         "                   结果以 UTF-8 的 CSV 写到标准输出\n"
         "  --schedule FILE  calculate a panel schedule (CSV or tab-separated text in UTF-8, UTF-16 or\n"
         "                   GB18030; - for standard input), the results as UTF-8 CSV on standard output\n"
-#ifdef VARDELIN_WORKBOOKS
         "                   也可以是 Excel、WPS 或 LibreOffice "
         "的工作簿（.xlsx、.ods）：读第一张有面板表的工作表\n"
         "                   or a workbook (.xlsx, .ods): its first sheet that holds a panel table\n"
         "  --sheet 名称     读工作簿中该名称的工作表 / read the workbook's sheet of that NAME\n"
-#endif
         "  --output 文件    结果写入该文件 / write the results to FILE instead\n"
         "  --version        显示版本后退出 / print the version and exit\n"
         "  --help           显示本说明后退出 / print this help and exit\n"
@@ -252,16 +243,12 @@ int RunCommandLine(const CommandLine& line, bool toolkitOptions, std::FILE* in, 
         results.emplace(line.output);
     const std::string where = line.output.empty() ? std::string("标准输出") : "“" + line.output + "”";
     const ScheduleDefaults defaults = DefaultsOf(SealantSheet{});
-#ifdef VARDELIN_WORKBOOKS
     // --output chooses the results' kind by its name; standard output takes CSV.
-    const bool workbook = IsWorkbookName(line.output);
+    const bool workbook = WorkbookFormatOf(line.output, "") == WorkbookFormat::Xlsx;
     int status = format == WorkbookFormat::None
                      ? RunSchedule(input, *results, err, defaults, inputName, where, workbook)
                      : RunWorkbookSchedule(input, format, line.sheet, *results, err, defaults, inputName,
                                            where, workbook);
-#else
-    int status = RunSchedule(input, *results, err, defaults, inputName, where);
-#endif
     if (input != in) std::fclose(input);
     if (status != kCannotRun && !results->Commit()) {
         std::fprintf(err, "vardelin: 无法写出结果到“%s”：%s\n", line.output.c_str(),

@@ -263,7 +263,6 @@ TEST(CommandLine, EarlierResultsStayUnlessNewOnesAreWrittenWhole) {
 
 }  // namespace
 
-#ifdef VARDELIN_WORKBOOKS
 // A workbook's panel list, found on its second sheet behind a cover, each row calculated as the
 // same row of text would be; a formula without its value and a date refused, each named.
 TEST(CommandLine, AWorkbooksPanelList) {
@@ -290,4 +289,3 @@ TEST(CommandLine, AWorkbooksPanelList) {
     EXPECT_NE(damaged.err.find("工作簿已损坏"), std::string::npos) << damaged.err;
     EXPECT_EQ(RunWith({"--schedule", "-", "--sheet", "面板表"}, kSchedule).status, 2);  // text has no sheets
 }
-#endif

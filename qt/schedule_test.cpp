@@ -141,15 +141,10 @@ void ScheduleTest::aWorkbookDroppedOnTheWindowOpensAsAFileDoes() {
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
     MemorySource source(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    std::vector<Cells> rows;
-    QCOMPARE(QString::fromStdString(ReadSheetRows(source, WorkbookFormat::Xlsx, 0,
-                                                  [&rows](TableRow row) {
-                                                      rows.push_back(row.cells);
-                                                      return true;
-                                                  })),
-             QString());
-    QVERIFY(rows.size() > 3);
-    const Cells first(rows[2].begin(), rows[2].begin() + 10);
+    const SheetTable table = ReadSheetTable(source, WorkbookFormat::Xlsx, 0);
+    QCOMPARE(QString::fromStdString(table.error), QString());
+    QVERIFY(table.rows.size() > 3);
+    const Cells first(table.rows[2].cells.begin(), table.rows[2].cells.begin() + 10);
     QVERIFY(first ==
             (Cells{"A-01", "2.5", "1500", "2400", "0.4", "", "转角  区", "9.375", "18.462", "5.029"}));
 }

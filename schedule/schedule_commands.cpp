@@ -1,6 +1,7 @@
 #include "schedule_commands.h"
 
 #include "schedule_messages.h"
+#include "tables/workbook.h"
 
 namespace {
 
@@ -41,31 +42,13 @@ std::string ResultsFileName(std::string_view scheduleFile) {
             ? dot
             : scheduleFile.size();
     // A workbook's beside it as a workbook, a text's as CSV.
-    std::string extension(scheduleFile.substr(stem));
-    for (char& c : extension) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-#ifdef VARDELIN_WORKBOOKS
-    const bool workbook = extension == ".xlsx" || extension == ".xlsm" || extension == ".ods";
-#else
-    const bool workbook = false;
-#endif
+    const bool workbook = WorkbookFormatOf(scheduleFile, "") != WorkbookFormat::None;
     return std::string(scheduleFile.substr(0, stem)) + (workbook ? "_计算结果.xlsx" : "_计算结果.csv");
 }
 
-FileKind ScheduleFiles() {
-#ifdef VARDELIN_WORKBOOKS
-    return {kScheduleTitle, {"xlsx", "ods", "csv", "txt", "tsv"}};
-#else
-    return {kScheduleTitle, {"csv", "txt", "tsv"}};
-#endif
-}
+FileKind ScheduleFiles() { return {kScheduleTitle, {"xlsx", "ods", "csv", "txt", "tsv"}}; }
 
-FileKind ResultsFiles() {
-#ifdef VARDELIN_WORKBOOKS
-    return {"结果", {"xlsx", "csv"}};
-#else
-    return {"CSV", {"csv"}};
-#endif
-}
+FileKind ResultsFiles() { return {"结果", {"xlsx", "csv"}}; }
 
 Message ScheduleNotOpened(const std::string& file) {
     return {Message::Icon::Error, kScheduleTitle,

@@ -1,21 +1,17 @@
 #include "schedule_files.h"
 
 #include "schedule_messages.h"
-#include "tables/results_file.h"
-#ifdef VARDELIN_WORKBOOKS
 #include "schedule_workbook.h"
 #include "schedule_workbook_output.h"
-#endif
+#include "tables/results_file.h"
 #include "tables/text_encoding.h"
 
 OpenedSchedule OpenSchedule(std::string_view bytes, const SealantSheet& window, const std::string& file) {
-#ifdef VARDELIN_WORKBOOKS
     if (const WorkbookFormat format = WorkbookFormatOf(file, bytes.substr(0, 512));
         format != WorkbookFormat::None) {
         MemorySource source(bytes);
         return {CalculateWorkbook(source, format, DefaultsOf(window), file), file, ResultsFileName(file)};
     }
-#endif
     return {CalculateSchedule(FileText(bytes), DefaultsOf(window)), file, ResultsFileName(file)};
 }
 
@@ -37,14 +33,10 @@ ScheduleDone SaveResults(OpenedSchedule opened, const std::string& resultsFile) 
                 {},
                 {},
                 std::nullopt};
-#ifdef VARDELIN_WORKBOOKS
     const std::string bytes =
-        IsWorkbookName(resultsFile)
+        WorkbookFormatOf(resultsFile, "") == WorkbookFormat::Xlsx
             ? ScheduleXlsx(opened.outcome, ScheduleMessage(opened.outcome.summary, "").text)
             : ScheduleCsv(opened.outcome.results);
-#else
-    const std::string bytes = ScheduleCsv(opened.outcome.results);
-#endif
     if (const std::string error = SaveWhole(resultsFile, bytes); !error.empty())
         return {{Message::Icon::Error, kScheduleTitle,
                  "无法保存结果到“" + resultsFile + "”（" + error +

@@ -37,15 +37,10 @@ Message ScheduleMessage(const ScheduleSummary& summary, const std::string& where
 
 Message NoScheduleMessage(bool fromFile, const std::string& file, const std::string& why) {
     const std::string where = fromFile ? "“" + file + "”中" : "剪贴板中";
-#ifdef VARDELIN_WORKBOOKS
-    const char* kind =
-        "面板表文件应是 Excel、WPS 或 LibreOffice 的工作簿（.xlsx、.ods），或逗号、制表符分隔的文本（CSV）。";
-#else
-    const char* kind =
-        "面板表文件应是逗号或制表符分隔的文本（CSV），可由 Excel、WPS 或 LibreOffice 另存得到。";
-#endif
     const std::string how =
-        fromFile ? kind : "请在 Excel、WPS 或 LibreOffice 中选中面板表的各行（可连同表头），复制后再选此项。";
+        fromFile ? "面板表文件应是 Excel、WPS 或 LibreOffice "
+                   "的工作簿（.xlsx、.ods），或逗号、制表符分隔的文本（CSV）。"
+                 : "请在 Excel、WPS 或 LibreOffice 中选中面板表的各行（可连同表头），复制后再选此项。";
     std::string inputs;
     for (std::size_t field = 0; field < kInputFields; ++field)
         inputs += (field ? "、" : "") + FieldCaption(static_cast<ScheduleField>(field));

@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "schedule_messages.h"
-#include "tables/table_decoder.h"
-#include "tables/text_encoding.h"
-#ifdef VARDELIN_WORKBOOKS
 #include "schedule_workbook.h"
 #include "schedule_workbook_output.h"
 #include "tables/file_source.h"
-#endif
+#include "tables/table_decoder.h"
+#include "tables/text_encoding.h"
 
 namespace {
 
@@ -20,27 +18,19 @@ namespace {
 class ResultsWriter {
 public:
     ResultsWriter(ResultsFile& out, bool workbook) : out_(out) {
-#ifdef VARDELIN_WORKBOOKS
         if (workbook)
             workbook_.emplace([this](std::string_view bytes) {
                 return written_ = written_ && out_.Write(std::string(bytes));
             });
-#else
-        (void)workbook;
-#endif
     }
 
     bool Add(const std::vector<Cells>& results, const ScheduleCalculator& calculator, bool last) {
         started_ = started_ || !results.empty();
-#ifdef VARDELIN_WORKBOOKS
         if (workbook_) {
             workbook_->Add(results, calculator.HeaderLine(),
                            {calculator.ResultsColumn(), calculator.ResultCount()});
             return written_;
         }
-#else
-        (void)calculator;
-#endif
         for (const Cells& cells : results) pending_ += DelimitedLine(cells, ',', "\r\n");
         if (!started_ || (pending_.size() < kReadPiece && !last)) return true;
         written_ = written_ && out_.Write(pending_);
@@ -49,11 +39,7 @@ public:
     }
 
     bool Finish(const std::string& message) {
-#ifdef VARDELIN_WORKBOOKS
         if (workbook_ && started_) return workbook_->Finish(message) && written_;
-#else
-        (void)message;
-#endif
         return written_;
     }
 
@@ -62,9 +48,7 @@ private:
     std::string pending_ = kUtf8ByteOrderMark;
     bool started_ = false;
     bool written_ = true;
-#ifdef VARDELIN_WORKBOOKS
     std::optional<ScheduleWorkbook> workbook_;
-#endif
 };
 
 // The rows not calculated, named as they go.
@@ -122,7 +106,6 @@ int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const Sche
     return Conclude(calculator.Summary(), writer, out, messages, inputName, whereTheResultsGo);
 }
 
-#ifdef VARDELIN_WORKBOOKS
 int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string& sheet, ResultsFile& out,
                         std::FILE* messages, const ScheduleDefaults& defaults, const std::string& inputName,
                         const std::string& whereTheResultsGo, bool workbookResults) {
@@ -169,4 +152,3 @@ int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string&
     if (!summary.tableFound && summary.error.empty()) summary.error = summary.sheet + "中没有表头";
     return Conclude(summary, writer, out, messages, inputName, whereTheResultsGo);
 }
-#endif

@@ -11,9 +11,7 @@
 
 #include "schedule.h"
 #include "tables/results_file.h"
-#ifdef VARDELIN_WORKBOOKS
 #include "tables/workbook.h"
-#endif
 
 // The exit codes: every row calculated; some row not (a fault, a cell that cannot be read, a
 // header without a needed column, no table at all); the command line or a file is wrong.
@@ -28,10 +26,8 @@ int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const Sche
                 const std::string& inputName, const std::string& whereTheResultsGo,
                 bool workbookResults = false);
 
-#ifdef VARDELIN_WORKBOOKS
 // The same from a workbook `in` of `format`: the sheet named `sheet`, or the first with a panel
 // table, streamed row by row.
 int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string& sheet, ResultsFile& out,
                         std::FILE* messages, const ScheduleDefaults& defaults, const std::string& inputName,
                         const std::string& whereTheResultsGo, bool workbookResults = false);
-#endif

@@ -63,16 +63,12 @@ ScheduleOutcome CalculateWorkbook(ByteSource& source, WorkbookFormat format, con
         outcome.summary.error = sheet.error;
         return outcome;
     }
-    std::vector<TableRow> rows;
-    const std::string error = ReadSheetRows(source, format, sheet.index, [&rows](TableRow row) {
-        rows.push_back(std::move(row));
-        return true;
-    });
-    if (!error.empty()) {
-        outcome.summary.error = SheetRead(sheet) + "无法读取：" + error;
+    SheetTable table = ReadSheetTable(source, format, sheet.index);
+    if (!table.error.empty()) {
+        outcome.summary.error = SheetRead(sheet) + "无法读取：" + table.error;
         return outcome;
     }
-    outcome = ScheduleJob(std::move(rows), defaults).Finish();
+    outcome = ScheduleJob(std::move(table.rows), defaults).Finish();
     outcome.summary.sheet = SheetRead(sheet);
     return outcome;
 }

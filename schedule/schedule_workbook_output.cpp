@@ -54,9 +54,3 @@ std::string ScheduleXlsx(const ScheduleOutcome& outcome, const std::string& mess
     workbook.Finish(message);
     return bytes;
 }
-
-bool IsWorkbookName(const std::string& file) {
-    std::string tail = file.size() >= 5 ? file.substr(file.size() - 5) : file;
-    for (char& c : tail) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return tail == ".xlsx";
-}

@@ -30,6 +30,3 @@ private:
 
 // A whole outcome as a workbook's bytes, as the windows save it.
 std::string ScheduleXlsx(const ScheduleOutcome& outcome, const std::string& message);
-
-// Whether results are to be written as a workbook, by their file's name.
-bool IsWorkbookName(const std::string& file);

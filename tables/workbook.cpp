@@ -22,3 +22,12 @@ std::string ReadSheetRows(ByteSource& source, WorkbookFormat format, std::size_t
     }
     return "不是 .xlsx 或 .ods 工作簿";
 }
+
+SheetTable ReadSheetTable(ByteSource& source, WorkbookFormat format, std::size_t index) {
+    SheetTable table;
+    table.error = ReadSheetRows(source, format, index, [&table](TableRow row) {
+        table.rows.push_back(std::move(row));
+        return true;
+    });
+    return table;
+}

@@ -41,3 +41,10 @@ WorkbookSheets ReadSheetNames(ByteSource& source, WorkbookFormat format);
 // or "" when the sheet was read to its end or stopped.
 std::string ReadSheetRows(ByteSource& source, WorkbookFormat format, std::size_t index,
                           const std::function<bool(TableRow)>& row);
+
+// Every row of a sheet at once, as a window holds a panel list it opens whole.
+struct SheetTable {
+    std::vector<TableRow> rows;
+    std::string error;
+};
+SheetTable ReadSheetTable(ByteSource& source, WorkbookFormat format, std::size_t index);

@@ -23,11 +23,9 @@ struct Read {
 
 Read SheetOf(const std::string& bytes, WorkbookFormat format, std::size_t index) {
     MemorySource source(bytes);
-    Read read;
-    read.error = ReadSheetRows(source, format, index, [&read](TableRow row) {
-        read.rows.push_back(std::move(row.cells));
-        return true;
-    });
+    const SheetTable table = ReadSheetTable(source, format, index);
+    Read read{{}, table.error};
+    for (const TableRow& row : table.rows) read.rows.push_back(row.cells);
     return read;
 }
 

@@ -49,13 +49,10 @@ TEST(XlsxWriter, WhatIsWrittenReadsBackCellByCell) {
     const WorkbookSheets sheets = ReadSheetNames(source, WorkbookFormat::Xlsx);
     EXPECT_EQ(sheets.error, "");
     EXPECT_EQ(sheets.names, (std::vector<std::string>{"面板表 & 结果", "说明"}));
+    const SheetTable table = ReadSheetTable(source, WorkbookFormat::Xlsx, 0);
+    EXPECT_EQ(table.error, "");
     std::vector<Cells> rows;
-    EXPECT_EQ(ReadSheetRows(source, WorkbookFormat::Xlsx, 0,
-                            [&rows](TableRow row) {
-                                rows.push_back(row.cells);
-                                return true;
-                            }),
-              "");
+    for (const TableRow& row : table.rows) rows.push_back(row.cells);
     EXPECT_EQ(rows, (std::vector<Cells>{{"立面A 面板表"},
                                         {"编号", "Cs(mm)", "ts(mm)", "注意"},
                                         {"001", "9.375", "14.616", "<1 & \"2\">"},

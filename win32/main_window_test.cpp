@@ -1016,17 +1016,13 @@ TEST_F(Form1Window, AWorkbookDroppedOnTheWindowOpensAsAFileDoes) {
     std::FILE* saved = _wfopen(results.c_str(), L"rb");
     ASSERT_NE(saved, nullptr);
     FileSource source(saved);
-    std::vector<Cells> rows;
-    EXPECT_EQ(ReadSheetRows(source, WorkbookFormat::Xlsx, 0,
-                            [&rows](TableRow row) {
-                                rows.push_back(row.cells);
-                                return true;
-                            }),
-              "");
+    const SheetTable table = ReadSheetTable(source, WorkbookFormat::Xlsx, 0);
     std::fclose(saved);
-    ASSERT_GT(rows.size(), 2u);
+    EXPECT_EQ(table.error, "");
+    ASSERT_GT(table.rows.size(), 2u);
+    const Cells& first = table.rows[2].cells;
     EXPECT_EQ(
-        std::vector<std::string>(rows[2].begin(), rows[2].begin() + 9),
+        std::vector<std::string>(first.begin(), first.begin() + 9),
         (std::vector<std::string>{"A-01", "2.5", "1500", "2400", "0.4", "", "转角", "9.375", "18.462"}));
     DeleteFileW(path.c_str());
     DeleteFileW(results.c_str());
