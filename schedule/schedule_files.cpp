@@ -6,6 +6,15 @@
 #include "tables/results_file.h"
 #include "tables/text_encoding.h"
 
+namespace {
+
+struct OpenedSchedule {
+    ScheduleOutcome outcome;
+    std::string file;         // the schedule's
+    std::string resultsFile;  // where its results go unless the user chooses another file
+    bool HasResults() const { return !outcome.results.empty(); }
+};
+
 OpenedSchedule OpenSchedule(std::string_view bytes, const SealantSheet& window, const std::string& file) {
     if (const WorkbookFormat format = WorkbookFormatOf(file, bytes.substr(0, 512));
         format != WorkbookFormat::None) {
@@ -47,6 +56,11 @@ ScheduleDone SaveResults(OpenedSchedule opened, const std::string& resultsFile) 
                 std::nullopt};
     return FileScheduleDone(std::move(opened.outcome), opened.file, resultsFile);
 }
+
+// Asked before an earlier results file is replaced; its answers in the order of the buttons.
+enum class ReplaceAnswer { Replace, SaveAs, Cancel };
+
+}  // namespace
 
 void OpenScheduleFile(ScheduleFileWindow& window, const std::string& file) {
     const std::optional<std::string> bytes = ReadWhole(file);
