@@ -133,7 +133,7 @@ DerivedLoads Derived() {
                           .factors = "",
                           .Gk = ""},
                          {}};
-    derived.working = CalculateLoads(derived.sheet, true, true).working;
+    derived.working = CalculateLoads(derived.sheet, true, WeightFrom::Glass).working;
     return derived;
 }
 
@@ -155,7 +155,8 @@ TEST(CalculateCommand, TheRecordOpensWithTheLoadsWhileTheWindowHoldsThem) {
           "\n局部体型系数：μsl = 1.4 + 0.2 = 1.600（角部，GB 50009-2012 8.3.3、8.3.5）\n",
           "\n风荷载标准值：wk = βgz·μsl·μz·w0 = 1.550 × 1.600 × 1.621 × 0.550 = 2.211 kN/m²（JGJ 102-2003 "
           "5.3.2）\n",
-          "\n自重：Gk = 25.6 × (6 + 6) / 1000 = 0.307 kN/m²（玻璃配置 6+12A+6，气体层和胶片不计）\n",
+          "\n自重标准值：Gk = 25.6 × (6 + 6) / 1000 = 0.307 kN/m²（玻璃配置 "
+          "6+12A+6，气体层和胶片不计；地震作用取此值）\n",
           "\n自重设计值：qG = γG·Gk = 1.3 × 0.307 = 0.399 kN/m²（永久荷载作用下的粘接宽度取此值）\n",
           "\n地震作用标准值：qEk = βE·αmax·Gk = 5 × 0.08 × 0.307 = 0.123 kN/m²（设防烈度 7，JGJ 102-2003 "
           "5.3.4）\n",

@@ -41,9 +41,18 @@ Read ReadOf(const SealantSheet& sheet, const SealantWorking& working) {
             ThreeDecimals(working.h)};
 }
 
-// `weightDerived`: the self weight box holds qG as the loads worked it out from the glass, rather
-// than a value typed there, which is taken as qG all the same.
-RecordTable Parameters(const SealantSheet& sheet, const Read& read, bool weightDerived) {
+// Where the self weight box's qG came from: typed there, or worked out by the loads.
+std::string WeightSource(WeightFrom from) {
+    switch (from) {
+    case WeightFrom::Glass:
+        return "（由" + std::string(NameOf(LoadInput::Glass).caption) + "算得，qG = γG·Gk）";
+    case WeightFrom::Standard: return "（由输入的自重标准值 Gk 算得，qG = γG·Gk）";
+    case WeightFrom::Design: break;
+    }
+    return "（输入的自重设计值）";
+}
+
+RecordTable Parameters(const SealantSheet& sheet, const Read& read, WeightFrom weightFrom) {
     const std::string side = sheet.Option2 ? "Lb" : sheet.Option1 ? "La" : "";
     std::string types;
     for (int i = 0; i < 5; ++i)
@@ -54,10 +63,7 @@ RecordTable Parameters(const SealantSheet& sheet, const Read& read, bool weightD
             {{"风荷载设计值 w", read.w + UnitAfter(Unit::Load)},
              {"玻璃短边 La", read.La + " mm"},
              {"玻璃长边 Lb", read.Lb + " mm"},
-             {"自重设计值 qG", read.qG + UnitAfter(Unit::Load) +
-                                   (weightDerived ? "（由" + std::string(NameOf(LoadInput::Glass).caption) +
-                                                        "算得，qG = γG·Gk）"
-                                                  : std::string("（输入的自重按设计值 qG = γG·Gk 计）"))},
+             {"自重设计值 qG", read.qG + UnitAfter(Unit::Load) + WeightSource(weightFrom)},
              {"面板高度 h", side.empty() ? "未选择面板高度，h = " + read.h + " mm"
                                          : "取 " + side + "，h = " + read.h + " mm"},
              {"结构类型", types.empty() ? "未选择" : types}}};
@@ -142,11 +148,11 @@ RecordTable GoverningThicknessSection(const SealantSheet& sheet, const SealantWo
 }
 
 std::vector<RecordTable> Sections(const SealantSheet& sheet, const SealantWorking& working,
-                                  bool weightDerived) {
+                                  WeightFrom weightFrom) {
     const Read read = ReadOf(sheet, working);
-    return {Parameters(sheet, read, weightDerived), Width(sheet, working, read),
-            BondingWidth(sheet, working, read),     TemperatureThickness(sheet, working, read),
-            EarthquakeThickness(sheet, read),       GoverningThicknessSection(sheet, working)};
+    return {Parameters(sheet, read, weightFrom), Width(sheet, working, read),
+            BondingWidth(sheet, working, read),  TemperatureThickness(sheet, working, read),
+            EarthquakeThickness(sheet, read),    GoverningThicknessSection(sheet, working)};
 }
 
 std::string Title() {
@@ -183,14 +189,16 @@ void NumberSections(std::vector<RecordTable>& tables) {
 }
 
 CalculationRecord RecordOf(const SealantSheet& sheet, const SealantWorking& working) {
-    CalculationRecord record{Title(), Sections(sheet, working, false)};
+    CalculationRecord record{Title(), Sections(sheet, working, WeightFrom::Design)};
     NumberSections(record.tables);
     return record;
 }
 
 CalculationRecord RecordOf(const SealantSheet& sheet, const SealantWorking& working, const LoadsSheet& loads,
                            const LoadsWorking& loadsWorking) {
-    CalculationRecord record{Title(), Sections(sheet, working, loadsWorking.weight)};
+    CalculationRecord record{
+        Title(),
+        Sections(sheet, working, loadsWorking.weight ? loadsWorking.weightFrom : WeightFrom::Design)};
     record.tables.insert(record.tables.begin(), LoadsRecord(loads, loadsWorking));
     NumberSections(record.tables);
     return record;

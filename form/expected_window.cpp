@@ -15,7 +15,7 @@ const ExpectedControl kControls[] = {
     {"Label4", "label", "Frame1", "玻璃长边Lb", 32, 104, 73, 25},
     {"Text3", "textBox", "Frame1", "2400", 120, 104, 49, 18},
     {"Label6", "label", "Frame1", "mm", 184, 104, 25, 17},
-    {"Label12", "label", "Frame1", "自重Gk", 32, 136, 65, 17},
+    {"Label12", "label", "Frame1", "自重qG", 32, 136, 65, 17},
     {"Text4", "textBox", "Frame1", "0.4", 120, 136, 49, 18},
     {"Label13", "label", "Frame1", "KN/m2", 184, 136, 33, 17},
     {"Frame2", "frame", "", "相关说明", 256, 24, 185, 121},
@@ -74,7 +74,7 @@ const ExpectedCalculation kCalculations[] = {
 };
 
 const ExpectedSchedule kSchedule = {
-    "面板编号\t风荷载设计值\t玻璃短边La\t玻璃长边Lb\t自重Gk\t面板高度\t结构类型\t备注\r\n"
+    "面板编号\t风荷载设计值\t玻璃短边La\t玻璃长边Lb\t自重qG\t面板高度\t结构类型\t备注\r\n"
     "A1\t2.5\t1500\t2400\t0.4\tLb\t1/800\t\r\n"
     "A2\t2.5\t1500\t4000\t0.4\tLb\t1/300\t转角区\r\n"
     "A3\t2.5\t1,500\t2400\t0.4\tLa\t1/550、1/800\t\r\n"
@@ -89,7 +89,7 @@ const ExpectedSchedule kSchedule = {
       {7, "3.0", "1500", "2400", true, {false, false, false, false, true}}}},
     "已计算 4 行。\n第 3 行的结构胶厚度大于 12 mm。\n第 6 行计算出错，见该行结果。\n第 8 行无法读取，见该行“注意”。\n"
     "各项取自：\n风荷载设计值 ← 第 2 列“风荷载设计值”\n玻璃短边La ← 第 3 列“玻璃短边La”\n"
-    "玻璃长边Lb ← 第 4 列“玻璃长边Lb”\n自重Gk ← 第 5 列“自重Gk”\n面板高度 ← 第 6 列“面板高度”\n"
+    "玻璃长边Lb ← 第 4 列“玻璃长边Lb”\n自重qG ← 第 5 列“自重qG”\n面板高度 ← 第 6 列“面板高度”\n"
     "结构类型 ← 第 7 列“结构类型”"};
 // clang-format on
 

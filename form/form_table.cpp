@@ -26,7 +26,7 @@ const Control kControls[] = {
     {"Label4",     Label,    "Frame1", "玻璃长边Lb",                                 120,  1320,  1095,  375},
     {"Text3",      TextBox,  "Frame1", "",                                          1440,  1320,   735,  270},
     {"Label6",     Label,    "Frame1", "mm",                                        2400,  1320,   375,  255},
-    {"Label12",    Label,    "Frame1", "自重Gk",                                     120,  1800,   975,  255},
+    {"Label12",    Label,    "Frame1", "自重qG",                                     120,  1800,   975,  255},
     {"Text4",      TextBox,  "Frame1", "",                                          1440,  1800,   735,  270},
     {"Label13",    Label,    "Frame1", "KN/m2",                                     2400,  1800,   495,  255},
     {"Frame2",     Frame,    "",       "相关说明",                                  3840,   360,  2775, 1815},

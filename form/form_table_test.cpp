@@ -108,7 +108,7 @@ const Start kInitialStatesCases[] = {
     Start{"Text1", "2.5", 0, "风荷载设计值 KN/m2"},
     Start{"Text2", "1500", 0, "玻璃短边La mm"},
     Start{"Text3", "2400", 0, "玻璃长边Lb mm"},
-    Start{"Text4", "0.4", 0, "自重Gk KN/m2"},
+    Start{"Text4", "0.4", 0, "自重qG KN/m2"},
     Start{"Option1", "面板高度为La", 0, ""},
     Start{"Option2", "面板高度为Lb", 1, ""},
     Start{"Check1(0)", "钢筋混凝土框架(1/550)", 0, ""},

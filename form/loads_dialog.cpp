@@ -148,13 +148,13 @@ std::string LoadsDialogInitialText(const Control& control) {
     return control.kind == TextBox ? "" : control.caption;
 }
 
-std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std::string& windowGk) {
+std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std::string& windowQG) {
     DerivedLoads derived;
     LoadsSheet& sheet = derived.sheet;
     for (const auto& [control, input] : kInputs) InputOf(sheet, input) = dialog.Text(control);
     const bool glass = !IsBlankText(sheet.glass);
-    sheet.Gk = glass ? "" : windowGk;
-    const LoadsOutcome outcome = CalculateLoads(sheet, true, glass);
+    if (!glass) sheet.qG = windowQG;
+    const LoadsOutcome outcome = CalculateLoads(sheet, true, glass ? WeightFrom::Glass : WeightFrom::Design);
     derived.working = outcome.working;
 
     std::vector<std::string> notes = outcome.problems;
@@ -162,8 +162,9 @@ std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std
         const bool earthquake = outcome.working.intensity && outcome.working.intensity->alphaMax > 0;
         const std::string noGlass = "未填" + std::string(NameOf(LoadInput::Glass).caption) + "：";
         if (!glass && earthquake)
-            notes.push_back(noGlass + "地震作用取窗口中的自重 " + windowGk + " " + UnitName(Unit::Load) +
-                            " 为 Gk（它若是设计值 qG，则偏于安全），确定后自重不变");
+            notes.push_back(noGlass + "地震作用取 Gk = qG/γG = " + sheet.qG + " / " +
+                            GeneralText(outcome.working.factors.weightGamma) + " = " + sheet.Gk + " " +
+                            UnitName(Unit::Load) + "（qG 为窗口中的自重设计值），确定后自重不变");
         else if (!glass)
             notes.push_back(noGlass + "确定后自重不变");
         const std::string load = UnitAfter(Unit::Load);
@@ -186,7 +187,8 @@ std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std
     // derived.
     for (const auto& [control, result] : kResults) {
         const bool weight = result == LoadResult::Gk || result == LoadResult::QG;
-        const bool shown = weight ? outcome.working.weight : outcome.problems.empty();
+        const bool shown = weight ? outcome.working.weight && outcome.working.weightFrom == WeightFrom::Glass
+                                  : outcome.problems.empty();
         dialog.SetText(control, shown ? LoadShown(sheet, result) : "");
     }
     dialog.SetEnabled("OkButton", outcome.problems.empty());
@@ -196,5 +198,6 @@ std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std
 
 void ApplyLoads(SealantForm& window, const DerivedLoads& loads) {
     if (loads.working.wind) window.SetText("Text1", loads.sheet.w);
-    if (loads.working.weight) window.SetText("Text4", loads.sheet.qG);
+    if (loads.working.weight && loads.working.weightFrom == WeightFrom::Glass)
+        window.SetText("Text4", loads.sheet.qG);
 }

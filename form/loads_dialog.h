@@ -53,10 +53,10 @@ public:
     virtual void SetEnabled(const std::string& control, bool enabled) = 0;
 };
 
-// Works the loads out from the dialog's inputs and shows them, `windowGk` being the window's self
-// weight, which the earthquake takes where the glass is not given. Returns what "确定" then puts
+// Works the loads out from the dialog's inputs and shows them, `windowQG` being the window's self
+// weight qG; the earthquake takes Gk = qG/γG where the glass is not given. Returns what "确定" then puts
 // into the window; none while the wind load cannot be worked out.
-std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std::string& windowGk);
+std::optional<DerivedLoads> UpdateLoadsDialog(LoadsDialogForm& dialog, const std::string& windowQG);
 
 // Puts the loads into the window's text boxes: the wind load design value, and the weight's design
 // value qG = γG·Gk where the glass gave it, as the bonding width under permanent load takes it.

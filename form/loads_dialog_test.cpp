@@ -31,7 +31,7 @@ struct DialogCase {
 };
 
 // The window's self weight while the dialog is open.
-constexpr const char* kWindowGk = "0.4";
+constexpr const char* kWindowQG = "0.4";
 
 const ExpectedLoads& kCorner = CornerLoads();
 const char* Shown(LoadResult result) { return kCorner.Shown(result); }
@@ -46,9 +46,13 @@ const DialogCase kDialogCases[] = {
      kCorner.glass, "", Shown(LoadResult::Muz), Shown(LoadResult::BetaGz), Shown(LoadResult::Musl),
      Shown(LoadResult::Wk), Shown(LoadResult::QEk), Shown(LoadResult::Gk), Shown(LoadResult::QG),
      Shown(LoadResult::W), ""},
-    // Without glass the earthquake takes the window's Gk, which "确定" leaves as it is.
+    // Without glass the earthquake takes Gk = qG/γG of the window's qG, which "确定" leaves as it is.
     {"GeneralZoneWithoutGlass", "0.55", "50", "B", "大面", "7", "", "GB 55001-2021 (γw 1.5, γE 1.4)", "1.621",
-     "1.550", "1.200", "1.658", "0.160", "", "", "2.599", "地震作用取窗口中的自重 0.4 kN/m² 为 Gk"},
+     "1.550", "1.200", "1.658", "0.123", "", "", "2.573",
+     "未填玻璃配置：地震作用取 Gk = qG/γG = 0.4 / 1.3 = 0.308 kN/m²（qG "
+     "为窗口中的自重设计值），确定后自重不变"},
+    {"ByJgj102WithoutGlass", "0.55", "50", "B", "大面", "7", "", "JGJ 102-2003 (γw 1.4, γE 1.3)", "1.621",
+     "1.550", "1.200", "1.658", "0.133", "", "", "2.408", "Gk = qG/γG = 0.4 / 1.2 = 0.333 kN/m²"},
     {"NoEarthquakeWithoutGlass", "0.55", "50", "B", "大面", "无", "", "GB 55001-2021 (γw 1.5, γE 1.4)",
      "1.621", "1.550", "1.200", "1.658", "0.000", "", "", "2.487", "未填玻璃配置：确定后自重不变"},
     // Every floor at once: w0 raised to 0.30, z to the cut-off of C, wk to 1.0.
@@ -66,7 +70,7 @@ TEST_P(UpdatesTheDialog, ShowsEveryLoadAndOpensConfirm) {
                     {"TerrainList", c.terrain},     {"ZoneList", c.zone},
                     {"IntensityList", c.intensity}, {"GlassBox", c.glass},
                     {"FactorsList", c.factors}};
-    const auto derived = UpdateLoadsDialog(dialog, kWindowGk);
+    const auto derived = UpdateLoadsDialog(dialog, kWindowQG);
     ASSERT_TRUE(derived) << dialog.texts["NoteLabel"];
     for (const auto& [label, shown] :
          {std::pair{"MuzResult", c.muz}, std::pair{"BetaGzResult", c.betaGz}, std::pair{"MuslResult", c.musl},
@@ -79,7 +83,7 @@ TEST_P(UpdatesTheDialog, ShowsEveryLoadAndOpensConfirm) {
     else
         EXPECT_EQ(dialog.texts["NoteLabel"], "");
     EXPECT_EQ(derived->sheet.w, c.w);
-    EXPECT_EQ(derived->working.weight, *c.Gk != '\0');
+    EXPECT_EQ(derived->working.weightFrom == WeightFrom::Glass, *c.Gk != '\0');  // "确定" then sets qG
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, UpdatesTheDialog, testing::ValuesIn(kDialogCases),
@@ -96,7 +100,7 @@ TEST(UpdatesTheDialog, NamesWhatKeepsTheWindFromBeingWorkedOutAndClosesConfirm) 
                         {"ZoneList", "大面"},       {"IntensityList", "7"}, {"GlassBox", c.glass},
                         {"FactorsList", ""}};
         dialog.texts["WResult"] = "3.403";  // what an earlier input showed
-        EXPECT_FALSE(UpdateLoadsDialog(dialog, kWindowGk)) << c.w0 << " " << c.glass;
+        EXPECT_FALSE(UpdateLoadsDialog(dialog, kWindowQG)) << c.w0 << " " << c.glass;
         EXPECT_FALSE(dialog.enabled["OkButton"]);
         EXPECT_NE(dialog.texts["NoteLabel"].find(c.note), std::string::npos) << dialog.texts["NoteLabel"];
         EXPECT_EQ(dialog.texts["WResult"], "");
@@ -121,7 +125,7 @@ TEST(ApplyLoads, FillsTheWindLoadAndTheSelfWeightOnlyWhereTheGlassGaveIt) {
         dialog.texts = {{"BasicPressureBox", "0.55"}, {"HeightBox", "50"},    {"TerrainList", "B"},
                         {"ZoneList", "大面"},         {"IntensityList", "7"}, {"GlassBox", glass},
                         {"FactorsList", ""}};
-        const auto derived = UpdateLoadsDialog(dialog, kWindowGk);
+        const auto derived = UpdateLoadsDialog(dialog, kWindowQG);
         ASSERT_TRUE(derived);
         FakeWindow window;
         ApplyLoads(window, *derived);

@@ -83,15 +83,35 @@ void WindLoad(const LoadsSheet& sheet, const LoadsWorking& working, Rows& rows) 
 }
 
 void Weight(const LoadsSheet& sheet, const LoadsWorking& working, Rows& rows) {
-    std::string plies;
-    for (const double ply : working.plies) plies += (plies.empty() ? "" : " + ") + Constant(ply);
-    rows.push_back({Heading(LoadResult::Gk), "Gk = " + Constant(kGlassUnitWeight) + " × (" + plies +
-                                                 ") / 1000 = " + sheet.Gk + UnitAfter(Unit::Load) + "（" +
-                                                 NameOf(LoadInput::Glass).caption + " " + sheet.glass +
-                                                 "，气体层和胶片不计）"});
-    rows.push_back({Heading(LoadResult::QG), "qG = γG·Gk = " + Constant(working.factors.weightGamma) + " × " +
-                                                 sheet.Gk + " = " + sheet.qG + UnitAfter(Unit::Load) +
-                                                 "（永久荷载作用下的粘接宽度取此值）"});
+    const std::string load = UnitAfter(Unit::Load), gammaG = Constant(working.factors.weightGamma);
+    const std::string forWidth = "永久荷载作用下的粘接宽度取此值";
+    const std::string forEarthquake = "地震作用取此值";
+    switch (working.weightFrom) {
+    case WeightFrom::Glass: {
+        std::string plies;
+        for (const double ply : working.plies) plies += (plies.empty() ? "" : " + ") + Constant(ply);
+        rows.push_back({Heading(LoadResult::Gk), "Gk = " + Constant(kGlassUnitWeight) + " × (" + plies +
+                                                     ") / 1000 = " + sheet.Gk + load + "（" +
+                                                     NameOf(LoadInput::Glass).caption + " " + sheet.glass +
+                                                     "，气体层和胶片不计；" + forEarthquake + "）"});
+        rows.push_back({Heading(LoadResult::QG), "qG = γG·Gk = " + gammaG + " × " + sheet.Gk + " = " +
+                                                     sheet.qG + load + "（" + forWidth + "）"});
+        break;
+    }
+    case WeightFrom::Standard:
+        rows.push_back(
+            {Heading(LoadResult::Gk), "Gk = " + sheet.Gk + load + "（输入；" + forEarthquake + "）"});
+        rows.push_back({Heading(LoadResult::QG), "qG = γG·Gk = " + gammaG + " × " + sheet.Gk + " = " +
+                                                     sheet.qG + load + "（" + forWidth + "）"});
+        break;
+    case WeightFrom::Design:
+        rows.push_back({Heading(LoadResult::Gk),
+                        working.standardGiven ? "Gk = " + sheet.Gk + load + "（输入；" + forEarthquake + "）"
+                                              : "Gk = qG/γG = " + sheet.qG + " / " + gammaG + " = " +
+                                                    sheet.Gk + load + "（" + forEarthquake + "）"});
+        rows.push_back({Heading(LoadResult::QG), "qG = " + sheet.qG + load + "（输入；" + forWidth + "）"});
+        break;
+    }
 }
 
 void Earthquake(const LoadsSheet& sheet, const LoadsWorking& working, Rows& rows) {

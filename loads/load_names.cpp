@@ -22,7 +22,7 @@ const std::array<LoadName, kLoadResults> kResults = {{
     {"风荷载标准值", "wk", kLoad},
     {"地震作用标准值", "qEk", kLoad},
     {"风荷载和地震作用设计值", "w", kLoad},
-    {"自重", "Gk", kLoad},
+    {"自重标准值", "Gk", kLoad},
     {"自重设计值", "qG", kLoad},
 }};
 

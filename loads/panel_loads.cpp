@@ -88,8 +88,8 @@ bool ReadFactors(const std::string& text, LoadsWorking& working, std::vector<std
 }
 
 // Gk from the glass, and qG from Gk where the factors could be read.
-void WorkOutWeight(LoadsSheet& sheet, LoadsWorking& working, bool factorsRead,
-                   std::vector<std::string>& problems) {
+void WorkOutFromGlass(LoadsSheet& sheet, LoadsWorking& working, bool factorsRead,
+                      std::vector<std::string>& problems) {
     const GlassBuildUp glass = ReadGlassBuildUp(sheet.glass);
     if (!glass.error.empty()) {
         problems.push_back(Caption(LoadInput::Glass) +
@@ -101,6 +101,42 @@ void WorkOutWeight(LoadsSheet& sheet, LoadsWorking& working, bool factorsRead,
     sheet.Gk = ThreeDecimals(kGlassUnitWeight * working.glassThickness / 1000);
     if (!factorsRead) return;
     sheet.qG = ThreeDecimals(working.factors.weightGamma * Value(sheet.Gk));
+    working.weight = true;
+}
+
+// A weight as a number, or none with the problem named; a blank names no problem where `blankToo`
+// is false, as a weight nothing needs.
+std::optional<double> ReadWeight(std::string& text, LoadResult which, bool blankToo,
+                                 std::vector<std::string>& problems) {
+    const NumberCell read = ReadNumberCell(text, Unit::Load);
+    if (!read.number.empty()) text = read.number;
+    if (read.blank && blankToo) problems.push_back(LabelOf(NameOf(which)) + "空白");
+    if (!read.blank && read.number.empty()) problems.push_back(LabelOf(NameOf(which)) + read.error);
+    return read.number.empty() ? std::nullopt : ShownNumber(read.number);
+}
+
+// The value of the weight the sheet does not give, from the one it gives, where the factors could
+// be read: Gk = qG/γG where only qG is given, qG = γG·Gk where Gk is.
+// A qG or Gk that cannot be read is named where the earthquake needs it, as the wind alone does not.
+void WorkOutFromDesign(LoadsSheet& sheet, LoadsWorking& working, bool factorsRead) {
+    std::vector<std::string> unread;
+    const std::optional<double> qG = ReadWeight(sheet.qG, LoadResult::QG, false, unread);
+    if (!IsBlankText(sheet.Gk)) {
+        // Both given: each as given, nothing to work out.
+        working.standardGiven = ReadWeight(sheet.Gk, LoadResult::Gk, false, unread).has_value();
+        working.weight = working.standardGiven && qG;
+        return;
+    }
+    if (!qG || !factorsRead) return;
+    sheet.Gk = ThreeDecimals(*qG / working.factors.weightGamma);
+    working.weight = true;
+}
+
+void WorkOutFromStandard(LoadsSheet& sheet, LoadsWorking& working, bool factorsRead,
+                         std::vector<std::string>& problems) {
+    const std::optional<double> Gk = ReadWeight(sheet.Gk, LoadResult::Gk, true, problems);
+    if (!Gk || !factorsRead) return;
+    sheet.qG = ThreeDecimals(working.factors.weightGamma * *Gk);
     working.weight = true;
 }
 
@@ -148,17 +184,24 @@ std::optional<WindData> ReadWindData(const LoadsSheet& sheet, LoadsWorking& work
 }
 
 // The earthquake's Gk, where the intensity asks for one; none, with the problem named, where it
-// cannot be read, and none where no earthquake needs it.
-std::optional<double> ReadEarthquakeWeight(const LoadsSheet& sheet, const IntensityData& intensity,
+// cannot be read, and none where no earthquake needs it. Where the sheet gives qG alone, Gk is
+// worked out from it, and qG is the one named; the glass's and a given Gk's problems are named
+// where they are read.
+std::optional<double> ReadEarthquakeWeight(const LoadsSheet& sheet, const LoadsWorking& working,
                                            std::vector<std::string>& problems) {
-    if (intensity.alphaMax <= 0) return std::nullopt;
-    const NumberCell read = ReadNumberCell(sheet.Gk, Unit::Load);
-    const std::string label = LabelOf(NameOf(LoadResult::Gk));
+    if (working.intensity->alphaMax <= 0) return std::nullopt;
+    if (working.weightFrom != WeightFrom::Design)
+        return working.weight ? ShownNumber(sheet.Gk) : std::nullopt;
+    const bool fromDesign = working.weightFrom == WeightFrom::Design && IsBlankText(sheet.Gk);
+    const std::string& given = fromDesign ? sheet.qG : sheet.Gk;
+    const NumberCell read = ReadNumberCell(given, Unit::Load);
+    const std::string label = LabelOf(NameOf(fromDesign ? LoadResult::QG : LoadResult::Gk));
     if (read.blank)
         problems.push_back("有地震作用，但" + label + " 空白");
     else if (read.number.empty())
         problems.push_back(label + read.error);
-    return read.number.empty() ? std::nullopt : ShownNumber(read.number);
+    if (read.number.empty() || (fromDesign && !working.weight)) return std::nullopt;
+    return ShownNumber(fromDesign ? sheet.Gk : read.number);
 }
 
 // The arithmetic, each step from the three-decimal texts of the steps before it.
@@ -215,19 +258,24 @@ const std::string& LoadShown(const LoadsSheet& sheet, LoadResult result) {
     return sheet.Gk;
 }
 
-LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, bool deriveWeight) {
+LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, WeightFrom weight) {
     LoadsOutcome outcome;
     LoadsWorking& working = outcome.working;
     std::vector<std::string>& problems = outcome.problems;
     // The factors' problem is named after the wind's data, as the dialog and a row list them.
     std::vector<std::string> factorProblems;
     const bool factorsRead = ReadFactors(sheet.factors, working, factorProblems);
-    if (deriveWeight) WorkOutWeight(sheet, working, factorsRead, problems);
+    working.weightFrom = weight;
+    switch (weight) {
+    case WeightFrom::Glass: WorkOutFromGlass(sheet, working, factorsRead, problems); break;
+    case WeightFrom::Standard: WorkOutFromStandard(sheet, working, factorsRead, problems); break;
+    case WeightFrom::Design: WorkOutFromDesign(sheet, working, factorsRead); break;
+    }
     std::optional<WindData> data;
     if (deriveWind) data = ReadWindData(sheet, working, problems);
     problems.insert(problems.end(), factorProblems.begin(), factorProblems.end());
     if (working.intensity) {
-        const std::optional<double> Gk = ReadEarthquakeWeight(sheet, *working.intensity, problems);
+        const std::optional<double> Gk = ReadEarthquakeWeight(sheet, working, problems);
         if (data) data->Gk = Gk;
     }
     if (data && problems.empty()) WorkOutWind(*data, sheet, working);

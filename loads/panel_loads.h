@@ -42,11 +42,16 @@ struct LoadsSheet {
     std::string intensity;  // one of Intensities()
     std::string glass;      // "6+12A+6", "8+1.52PVB+8"
     std::string factors;    // one of CodeSets(), "γw/γE" or "γw/γE/γG", or blank for the default
-    std::string Gk;         // the self weight, kN/m²: given, or worked out from the glass
+    std::string Gk;         // the weight's standard value, kN/m²: given, or worked out
+    std::string qG{};       // its design value γG·Gk: given, or worked out
 
     std::string muz{}, betaGz{}, musl{}, wk{}, qEk{}, w{};  // the results, three decimals each
-    std::string qG{};  // the design value of the weight, γG·Gk, where Gk was worked out from the glass
 };
+
+// What a sheet gives of the self weight, the rest worked out from it: the design value qG (and Gk
+// perhaps beside it; else Gk = qG/γG for the earthquake), the standard value Gk (qG = γG·Gk), or
+// the glass (Gk = 25.6·t, qG = γG·Gk).
+enum class WeightFrom { Design, Standard, Glass };
 
 // An input of a sheet by its name.
 std::string& InputOf(LoadsSheet& sheet, LoadInput input);
@@ -56,7 +61,9 @@ const std::string& LoadShown(const LoadsSheet& sheet, LoadResult result);
 // What the derivation worked with and which of its rules it applied, for the record.
 struct LoadsWorking {
     bool wind = false;    // w was worked out
-    bool weight = false;  // Gk was worked out from the glass
+    bool weight = false;  // Gk and qG are both known, one or both worked out
+    WeightFrom weightFrom = WeightFrom::Design;
+    bool standardGiven = false;  // Gk was given beside qG
     const TerrainData* terrain = nullptr;
     double z = 0, zUsed = 0;         // the height given, and the height the formulas took
     std::string beta, betaFloor;     // β and 1 + 0.7/√μz, three decimals
@@ -74,13 +81,13 @@ struct LoadsWorking {
     double glassThickness = 0;
 };
 
-// Works out w from w0, z, terrain, zone, intensity and factors, where all are given; Gk from the
-// glass, where it is given and Gk is not, and from it qG = γG·Gk, the weight's design value that
-// the bonding width under permanent load takes (JGJ 102-2003 5.6.3); the earthquake takes Gk. What
-// cannot be read is named in `problems` and nothing is worked out from it; the rest of the sheet
-// keeps what it held.
+// Works out w from w0, z, terrain, zone, intensity and factors, where all are given, and the self
+// weight's other value from the one `weight` says the sheet gives: the bonding width under permanent
+// load takes the design value qG (JGJ 102-2003 5.6.3), the earthquake the standard value Gk (5.3.4).
+// What cannot be read is named in `problems` and nothing is worked out from it; the rest of the
+// sheet keeps what it held.
 struct LoadsOutcome {
     LoadsWorking working;
     std::vector<std::string> problems;
 };
-LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, bool deriveWeight);
+LoadsOutcome CalculateLoads(LoadsSheet& sheet, bool deriveWind, WeightFrom weight);

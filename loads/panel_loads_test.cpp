@@ -36,7 +36,7 @@ class Published : public testing::TestWithParam<PublishedCase> {};
 // μz and β as GB 50009-2012 tabulates them, to the two decimals of its tables.
 TEST_P(Published, HeightAndGustFactorsAsTheTablesGiveThem) {
     LoadsSheet sheet = Wind(GetParam().terrain, GetParam().z);
-    const LoadsOutcome outcome = CalculateLoads(sheet, true, false);
+    const LoadsOutcome outcome = CalculateLoads(sheet, true, WeightFrom::Design);
     ASSERT_TRUE(outcome.problems.empty());
     EXPECT_NEAR(std::strtod(sheet.muz.c_str(), nullptr), GetParam().muz, 0.005) << sheet.muz;
     EXPECT_NEAR(std::strtod(outcome.working.beta.c_str(), nullptr), GetParam().beta, 0.005)
@@ -66,7 +66,7 @@ class Winds : public testing::TestWithParam<WindCase> {};
 TEST_P(Winds, EachStepFromTheThreeDecimalsOfTheStepsBefore) {
     const WindCase& c = GetParam();
     LoadsSheet sheet = c.sheet;
-    const LoadsOutcome outcome = CalculateLoads(sheet, true, false);
+    const LoadsOutcome outcome = CalculateLoads(sheet, true, WeightFrom::Design);
     ASSERT_TRUE(outcome.problems.empty()) << outcome.problems.front();
     EXPECT_EQ((std::vector<std::string>{sheet.muz, outcome.working.beta, outcome.working.betaFloor,
                                         sheet.betaGz, sheet.musl, sheet.wk, sheet.qEk, sheet.w}),
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, Winds, testing::ValuesIn(kWindsCases),
 TEST(Winds, BlanksAroundANameAreNoPartOfIt) {
     LoadsSheet sheet =
         With(Wind("B\u00A0", "50", "大面\u00A0", "0.55\u200B"), "7\u3000", "0.307", "\uFEFFGB 55001-2021 ");
-    const LoadsOutcome outcome = CalculateLoads(sheet, true, false);
+    const LoadsOutcome outcome = CalculateLoads(sheet, true, WeightFrom::Design);
     ASSERT_TRUE(outcome.problems.empty()) << outcome.problems.front();
     EXPECT_EQ(sheet.w, "2.573");  // 1.5 × 1.658 + 0.5 × 1.4 × 0.123
 }
@@ -169,7 +169,7 @@ TEST(Winds, WhatCannotBeReadIsNamedAndNothingIsWorkedOut) {
     sheet.zone = "中部";
     sheet.intensity = "7.5";
     sheet.factors = "1.5";
-    const LoadsOutcome outcome = CalculateLoads(sheet, true, false);
+    const LoadsOutcome outcome = CalculateLoads(sheet, true, WeightFrom::Design);
     EXPECT_EQ(outcome.problems,
               (std::vector<std::string>{
                   "基本风压“0,45”不是数值（逗号只能作千位分隔，如 1,500；小数点应写作“.”）", "计算高度空白",
@@ -180,11 +180,11 @@ TEST(Winds, WhatCannotBeReadIsNamedAndNothingIsWorkedOut) {
     EXPECT_FALSE(outcome.working.wind);
     EXPECT_EQ(sheet.w, "");
     LoadsSheet seismic = With(Wind("B", "20"), "8", "");
-    EXPECT_EQ(CalculateLoads(seismic, true, false).problems,
-              std::vector<std::string>{"有地震作用，但自重 Gk 空白"});
+    EXPECT_EQ(CalculateLoads(seismic, true, WeightFrom::Design).problems,
+              std::vector<std::string>{"有地震作用，但自重设计值 qG 空白"});
     LoadsSheet both = With(Wind("B", "20"), "无", "", "JGJ 102-2003 / GB 55001-2021");
     EXPECT_EQ(
-        CalculateLoads(both, true, false).problems,
+        CalculateLoads(both, true, WeightFrom::Design).problems,
         std::vector<std::string>{
             "分项系数“JGJ 102-2003 / GB 55001-2021”同时提到 GB 55001-2021 与 JGJ 102-2003，只能取一种"});
 }
@@ -209,7 +209,7 @@ TEST_P(GlassBuildUps, CountOnlyTheGlass) {
     EXPECT_EQ(read.error, c.error);
     LoadsSheet sheet;
     sheet.glass = c.text;
-    CalculateLoads(sheet, false, true);
+    CalculateLoads(sheet, false, WeightFrom::Glass);
     EXPECT_EQ(sheet.Gk, c.Gk);
 }
 
@@ -250,7 +250,7 @@ TEST_P(Weights, TheDesignValueByTheCodeSetsFactor) {
     LoadsSheet sheet;
     sheet.glass = c.glass;
     sheet.factors = c.factors;
-    const LoadsOutcome outcome = CalculateLoads(sheet, false, true);
+    const LoadsOutcome outcome = CalculateLoads(sheet, false, WeightFrom::Glass);
     ASSERT_TRUE(outcome.problems.empty()) << outcome.problems.front();
     EXPECT_EQ(sheet.Gk, c.Gk) << c.source;
     EXPECT_EQ(sheet.qG, c.qG) << c.source;
@@ -272,11 +272,62 @@ TEST(Weights, NoneWhereTheFactorsCannotBeRead) {
     LoadsSheet sheet;
     sheet.glass = "6+12A+6";
     sheet.factors = "1.5/1.4/1.3/1.2";
-    const LoadsOutcome outcome = CalculateLoads(sheet, false, true);
+    const LoadsOutcome outcome = CalculateLoads(sheet, false, WeightFrom::Glass);
     ASSERT_EQ(outcome.problems.size(), 1u);
     EXPECT_NE(outcome.problems[0].find("γw/γE/γG 三个数"), std::string::npos);
     EXPECT_EQ(sheet.qG, "");
     EXPECT_FALSE(outcome.working.weight);
+}
+
+struct GivenWeightCase {
+    const char* name;
+    WeightFrom from;
+    const char* Gk;  // as given
+    const char* qG;
+    const char* factors;
+    const char* expectedGk;
+    const char* expectedQG;
+    const char* qEk;  // at intensity 8, αmax 0.16
+};
+
+void PrintTo(const GivenWeightCase& c, std::ostream* os) { *os << c.name; }
+
+class GivenWeights : public testing::TestWithParam<GivenWeightCase> {};
+
+// Given one value of the weight, the other by the row's γG: the width takes qG, the earthquake Gk.
+TEST_P(GivenWeights, TheOtherValueByTheFactorOfTheCodeSet) {
+    const GivenWeightCase& c = GetParam();
+    LoadsSheet sheet = With(Wind("B", "50", "大面", "0.55"), "8", c.Gk, c.factors);
+    sheet.qG = c.qG;
+    const LoadsOutcome outcome = CalculateLoads(sheet, true, c.from);
+    ASSERT_TRUE(outcome.problems.empty()) << outcome.problems.front();
+    EXPECT_EQ(sheet.Gk, c.expectedGk);
+    EXPECT_EQ(sheet.qG, c.expectedQG);
+    EXPECT_EQ(sheet.qEk, c.qEk);
+    EXPECT_TRUE(outcome.working.weight);
+    EXPECT_EQ(outcome.working.weightFrom, c.from);
+}
+
+const GivenWeightCase kGivenWeightCases[] = {
+    {"StandardByDefault", WeightFrom::Standard, "0.512", "", "", "0.512", "0.666", "0.410"},
+    {"StandardByJgj102", WeightFrom::Standard, "0.512", "", "JGJ 102-2003", "0.512", "0.614", "0.410"},
+    {"StandardWithItsUnit", WeightFrom::Standard, "0.512 kN/m²", "", "", "0.512", "0.666", "0.410"},
+    {"DesignAloneByDefault", WeightFrom::Design, "", "0.666", "", "0.512", "0.666", "0.410"},
+    {"DesignAloneByJgj102", WeightFrom::Design, "", "0.614", "JGJ 102-2003", "0.512", "0.614", "0.410"},
+    {"BothAsGiven", WeightFrom::Design, "0.5", "0.7", "", "0.5", "0.7", "0.400"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loads, GivenWeights, testing::ValuesIn(kGivenWeightCases),
+                         [](const testing::TestParamInfo<GivenWeightCase>& info) { return info.param.name; });
+
+TEST(GivenWeights, AStandardValueThatCannotBeReadIsNamed) {
+    for (const char* Gk : {"", "0,5"}) {
+        LoadsSheet sheet = With(Wind("B", "50", "大面", "0.55"), "8", Gk);
+        const LoadsOutcome outcome = CalculateLoads(sheet, true, WeightFrom::Standard);
+        ASSERT_EQ(outcome.problems.size(), 1u) << Gk;
+        EXPECT_TRUE(outcome.problems[0].starts_with("自重标准值 Gk")) << outcome.problems[0];
+        EXPECT_FALSE(outcome.working.wind);
+    }
 }
 
 // Every entry of the codes' tables as the codes print them: GB 50009-2012 Tables 8.2.1 and 8.6.1
@@ -348,7 +399,7 @@ TEST(PrintedTables, HeightsOutsideTheCutOffAndTheGradientTakeThem) {
         const auto at = [&terrain](double z) {
             LoadsSheet sheet = Wind(terrain.name, "1");
             sheet.z = FixedThree(GeneralText(z));
-            const LoadsOutcome outcome = CalculateLoads(sheet, true, false);
+            const LoadsOutcome outcome = CalculateLoads(sheet, true, WeightFrom::Design);
             return std::pair{sheet.muz, outcome.working.beta};
         };
         EXPECT_EQ(at(terrain.cutoff / 2), at(terrain.cutoff));

@@ -8,8 +8,8 @@
 #include "controls.h"
 #include "form/twips.h"
 
-LoadsDialog::LoadsDialog(const std::string& windowGk, QWidget* parent)
-    : QDialog(parent), windowGk_(windowGk) {
+LoadsDialog::LoadsDialog(const std::string& windowQG, QWidget* parent)
+    : QDialog(parent), windowQG_(windowQG) {
     setObjectName("LoadsDialog");
     setWindowTitle(QString::fromStdString(LoadsDialogTitle()));
     setFont(FontFor(Face::Default, devicePixelRatioF()));
@@ -36,7 +36,7 @@ LoadsDialog::LoadsDialog(const std::string& windowGk, QWidget* parent)
     Update();
 }
 
-void LoadsDialog::Update() { shown_ = UpdateLoadsDialog(*this, windowGk_); }
+void LoadsDialog::Update() { shown_ = UpdateLoadsDialog(*this, windowQG_); }
 
 std::string LoadsDialog::Text(const std::string& control) const {
     const QString name = QString::fromStdString(control);

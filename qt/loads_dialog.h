@@ -11,8 +11,8 @@
 
 class LoadsDialog : public QDialog, public LoadsDialogForm {
 public:
-    // `windowGk` is the window's self weight, which the earthquake takes where no glass is given.
-    LoadsDialog(const std::string& windowGk, QWidget* parent);
+    // `windowQG` is the window's self weight qG; the earthquake takes Gk = qG/γG where no glass is given.
+    LoadsDialog(const std::string& windowQG, QWidget* parent);
 
     // What "确定" puts into the window, once it has been pressed.
     std::optional<DerivedLoads> accepted;
@@ -22,7 +22,7 @@ public:
     void SetEnabled(const std::string& control, bool enabled) override;
 
 private:
-    std::string windowGk_;
+    std::string windowQG_;
     std::optional<DerivedLoads> shown_;
     void Update();
 };

@@ -213,7 +213,7 @@ void MainWindowTest::accessibleNamesAndDescriptions() {
     QCOMPARE(form.Text1->accessibleName(), QString("风荷载设计值 KN/m2"));
     QCOMPARE(form.Text2->accessibleName(), QString("玻璃短边La mm"));
     QCOMPARE(form.Text3->accessibleName(), QString("玻璃长边Lb mm"));
-    QCOMPARE(form.Text4->accessibleName(), QString("自重Gk KN/m2"));
+    QCOMPARE(form.Text4->accessibleName(), QString("自重qG KN/m2"));
     QCOMPARE(form.Label8->accessibleDescription(), QString("1.在风荷载与地震作用下,结构胶宽度Cs： mm"));
     QCOMPARE(form.Label27->accessibleDescription(), QString("本工程结构胶厚度ts为： mm"));
     QCOMPARE(form.Label23[4]->accessibleDescription(), QString("多、高层钢结构(1/300) mm"));

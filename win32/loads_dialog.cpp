@@ -16,7 +16,7 @@ constexpr int kFirstDialogControlId = 100;  // clear of IDOK and IDCANCEL, which
 constexpr int kListRows = 8;
 
 struct DialogState {
-    std::string windowGk;
+    std::string windowQG;
     std::optional<DerivedLoads> shown, accepted;
     std::array<HFONT, 3> fonts{};  // by Face
 
@@ -62,7 +62,7 @@ private:
 
 void UpdateLoadsDialogControls(HWND dialog) {
     Win32Dialog bound(dialog);
-    DialogStateOf(dialog)->shown = UpdateLoadsDialog(bound, DialogStateOf(dialog)->windowGk);
+    DialogStateOf(dialog)->shown = UpdateLoadsDialog(bound, DialogStateOf(dialog)->windowQG);
 }
 
 void CreateLoadsDialogControls(HWND dialog, UINT dpi) {
@@ -168,13 +168,13 @@ INT_PTR CALLBACK LoadsDialogProcedure(HWND dialog, UINT message, WPARAM wParam, 
 
 }  // namespace
 
-std::optional<DerivedLoads> RunLoadsDialog(HWND owner, const std::string& windowGk) {
+std::optional<DerivedLoads> RunLoadsDialog(HWND owner, const std::string& windowQG) {
     // A template without controls: the table builds them, as the window's are built.
     std::vector<WORD> form(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3, 0);
     auto& header = *reinterpret_cast<DLGTEMPLATE*>(form.data());
     header.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     DialogState state;
-    state.windowGk = windowGk;
+    state.windowQG = windowQG;
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
     DialogBoxIndirectParamW(instance, &header, owner, LoadsDialogProcedure, reinterpret_cast<LPARAM>(&state));
     return state.accepted;

@@ -12,8 +12,8 @@
 #include "form/calculate_command.h"
 
 // Shows the dialog over the window and returns the loads "确定" put into it; none when cancelled.
-// `windowGk` is the window's self weight, which the earthquake takes where no glass is given.
-std::optional<DerivedLoads> RunLoadsDialog(HWND owner, const std::string& windowGk);
+// `windowQG` is the window's self weight qG; the earthquake takes Gk = qG/γG where no glass is given.
+std::optional<DerivedLoads> RunLoadsDialog(HWND owner, const std::string& windowQG);
 
 // A control of the dialog by its name in the dialog table, or nullptr.
 HWND LoadsDialogControlOf(HWND dialog, std::string_view name);
