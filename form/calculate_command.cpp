@@ -1,13 +1,15 @@
 #include "calculate_command.h"
 
+#include "box_number.h"
 #include "calc/number_text.h"
 #include "calc/sealant_calculation.h"
 #include "sheet_fields.h"
 
-// The result fields too, so that those the calculation does not reach keep what the window shows.
+// The result fields too, so that those the calculation does not reach keep what the window shows. A
+// box's text a person reads as one number is that number, as in a schedule.
 SealantSheet CaptureSheet(const SealantForm& form) {
     SealantSheet sheet;
-    for (const auto& [control, text] : InputTexts(sheet)) *text = form.Text(control);
+    for (const auto& [control, text] : InputTexts(sheet)) *text = BoxText(control, form.Text(control));
     for (const auto& [control, selected] : Options(sheet)) *selected = form.Selected(control);
     for (const auto& [control, tick] : TickStates(sheet)) *tick = form.TickState(control);
     for (const auto& [control, text] : ResultTexts(sheet)) *text = form.Text(control);

@@ -1,5 +1,6 @@
 #include "input_hint.h"
 
+#include "box_number.h"
 #include "calc/number_text.h"
 #include "loads/panel_loads.h"
 #include "loads_dialog.h"
@@ -17,11 +18,21 @@ bool HasFullWidthCharacters(std::string_view text) {
     return false;
 }
 
+// "1500.00" as "1500", "2.50" as "2.5": the number without the zeros that do not change it.
+std::string Shortest(std::string number) {
+    if (number.find('.') == std::string::npos) return number;
+    while (number.back() == '0') number.pop_back();
+    if (number.back() == '.') number.pop_back();
+    return number;
+}
+
 }  // namespace
 
-std::string InputHint(std::string_view text) {
+std::string InputHint(std::string_view control, std::string_view text) {
     const std::string kept = WithoutBlanks(text);
     if (kept.empty()) return "空白，将按 0 计算";
+    if (const std::optional<std::string> number = BoxNumber(control, text))
+        return QuotedText(text) + "将按 " + Shortest(*number) + " 计算";
 
     try {
         StrictNumber(kept);
@@ -44,11 +55,11 @@ std::string InputPurpose(std::string_view control) {
     std::string sets;
     for (const FactorsData& set : CodeSets())
         sets += (sets.empty() ? "" : "，") + std::string(set.name) + " 取 " + GeneralText(set.weightGamma);
-    return "填自重的设计值 qG = γG·Gk（" + std::string(UnitName(Unit::Load)) + "），γG 按 " + sets + "；" +
-           LoadsDialogTitle() + "时，由" + NameOf(LoadInput::Glass).caption + "算得后填入";
+    return "自重设计值 qG = γG·Gk（" + std::string(UnitName(Unit::Load)) + "），不是标准值 Gk；γG 按 " +
+           sets + "；" + LoadsDialogTitle() + "时，由" + NameOf(LoadInput::Glass).caption + "算得后填入";
 }
 
 std::string BoxTooltip(std::string_view control, std::string_view text) {
-    const std::string hint = InputHint(text), purpose = InputPurpose(control);
+    const std::string hint = InputHint(control, text), purpose = InputPurpose(control);
     return hint.empty() ? purpose : purpose.empty() ? hint : hint + "\n" + purpose;
 }

@@ -42,13 +42,17 @@ void DailyUseTest::hintsOnInputs_data() {
                            << ""
                            << "9.375";
     QTest::newRow("grouped") << "Text2"
-                             << "1,500"
-                             << "“1,500”将按 1 计算"
-                             << "7";
+                             << "1,500.00"
+                             << "“1,500.00”将按 1500 计算"
+                             << "9.375";
     QTest::newRow("full-width") << "Text2"
                                 << "１５００"
-                                << "“１５００”将按 0 计算，请使用半角数字"
-                                << "7";
+                                << "“１５００”将按 1500 计算"
+                                << "9.375";
+    QTest::newRow("no one number") << "Text2"
+                                   << "1,5"
+                                   << "“1,5”将按 1 计算"
+                                   << "7";
     QTest::newRow("self weight") << "Text4"
                                  << "0,4"
                                  << "“0,4”将按 0 计算"

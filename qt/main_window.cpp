@@ -72,7 +72,7 @@ void AddHintMark(QWidget* form, const Control& control) {
     const QString name = QString::fromStdString(DescriptionOf(control.name));
     const auto update = [box, mark, name, controlName = control.name] {
         const std::string text = box->text().toStdString();
-        const QString hint = QString::fromStdString(InputHint(text));
+        const QString hint = QString::fromStdString(InputHint(controlName, text));
         mark->setVisible(!hint.isEmpty());
         mark->setToolTip(hint);
         mark->setAccessibleName(hint);

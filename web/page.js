@@ -126,7 +126,7 @@
     place(mark, control.hintMark);
     form1.append(mark);
     const update = () => {
-      const hint = core.inputHint(box.value);
+      const hint = core.inputHint(control.name, box.value);
       mark.hidden = hint === "";
       mark.title = hint;
       box.title = core.boxTooltip(control.name, box.value);
@@ -216,8 +216,8 @@
     setText: (name, text) => { inDialog(name).textContent = text; },
     setEnabled: (name, enabled) => { inDialog(name).disabled = !enabled; },
   };
-  const windowGk = () => page.text("Text4");
-  const updateLoads = () => core.updateLoads(dialogPage, windowGk());
+  const windowQG = () => page.text("Text4");
+  const updateLoads = () => core.updateLoads(dialogPage, windowQG());
 
   function deriveLoads() {
     const table = core.loadsDialog();

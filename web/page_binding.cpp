@@ -235,9 +235,9 @@ private:
 };
 
 // Shows the loads worked out from the dialog's inputs.
-void UpdateLoadsOnPage(val dialog, const std::string& windowGk) {
+void UpdateLoadsOnPage(val dialog, const std::string& windowQG) {
     PageLoadsDialog bound(std::move(dialog));
-    shownLoads = UpdateLoadsDialog(bound, windowGk);
+    shownLoads = UpdateLoadsDialog(bound, windowQG);
 }
 
 std::string CopiedFromResult(const std::string& whole, const std::string& selected) {
@@ -271,7 +271,7 @@ private:
     val page_;
 };
 
-std::string HintFor(const std::string& text) { return InputHint(text); }
+std::string HintFor(const std::string& control, const std::string& text) { return InputHint(control, text); }
 std::string TooltipFor(const std::string& control, const std::string& text) {
     return BoxTooltip(control, text);
 }

@@ -99,11 +99,12 @@ void LayOutHintMarks(HWND form, UINT dpi, HFONT font) {
 
 void UpdateHintMark(HWND form, HWND textBox) {
     const std::string text = Utf8(WindowText(textBox));
-    std::wstring hint = Wide(InputHint(text));
-    std::wstring boxTip = hint;
+    std::string name;
     for (const Control& control : Form1Controls())
         if (control.kind == ControlKind::TextBox && ControlOf(form, control.name) == textBox)
-            boxTip = Wide(BoxTooltip(control.name, text));
+            name = control.name;
+    const std::wstring hint = Wide(InputHint(name, text));
+    const std::wstring boxTip = Wide(BoxTooltip(name, text));
 
     const HWND mark = HintMarkOf(form, textBox);
     ShowWindow(mark, hint.empty() ? SW_HIDE : SW_SHOWNA);
