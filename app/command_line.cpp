@@ -111,10 +111,10 @@ WorkbookFormat FormatOf(std::FILE* input, std::FILE* in, const std::string& name
     return WorkbookFormatOf(name, std::string_view(first, read));
 }
 
-// The building's data a schedule may give instead of w and Gk.
+// The building's data a schedule may give instead of w and the self weight.
 std::string BuildingDataHelp() {
     std::string captions, symbols;
-    for (std::size_t field = kWindowFields; field < kScheduleFields; ++field) {
+    for (std::size_t field = kWindowFields; field < kBuildingDataEnd; ++field) {
         const auto which = static_cast<ScheduleField>(field);
         captions += (field > kWindowFields ? "、" : "") + FieldCaption(which);
         symbols += (field > kWindowFields ? ", " : "") + FieldSymbol(which);
@@ -125,15 +125,15 @@ std::string BuildingDataHelp() {
     for (const FactorsData& other : CodeSets())
         if (&other != &set) others += (others.empty() ? "" : "、") + std::string(other.name);
     return "可选的建筑参数列（计算高度以 m 计）：\n" + captions + "。\n没有" +
-           FieldCaption(ScheduleField::WindLoad) + "的行由前五项算出 w，没有" +
-           FieldCaption(ScheduleField::SelfWeight) + "的行由" + FieldCaption(ScheduleField::Glass) +
-           "算出 Gk，粘接宽度取 qG = γG·Gk；\n" + FieldCaption(ScheduleField::Factors) + "空白时取 " +
-           factors + "，也可写 " + others + "，或 γw/γE（γG 取 " + gammaG +
+           FieldCaption(ScheduleField::WindLoad) + "的行由前五项算出 w，没有自重（qG 或 Gk）的行由" +
+           FieldCaption(ScheduleField::Glass) + "算出 Gk，粘接宽度取 qG = γG·Gk；\n" +
+           FieldCaption(ScheduleField::Factors) + "空白时取 " + factors + "，也可写 " + others +
+           "，或 γw/γE（γG 取 " + gammaG +
            "）、γw/γE/γG。\n"
            "Optional building data: " +
            symbols +
            " (z in m).\n"
-           "A row without w has it worked out from the first five, without Gk from the glass, the\n"
+           "A row without w has it worked out from the first five, without qG or Gk from the glass, the\n"
            "bonding width then taking qG = γG·Gk. Blank factors are " +
            factors + "; or " + others + ",\nγw/γE (γG " + gammaG + ") or γw/γE/γG.\n";
 }
@@ -151,10 +151,17 @@ std::string ScheduleHelp() {
     const std::string panelHeight = FieldCaption(ScheduleField::PanelHeight),
                       structureTypes = FieldCaption(ScheduleField::StructureTypes);
     const std::string drifts = DriftLimitOf(1) + "、" + DriftLimitOf(4);
+    const std::string factorsDefault = DefaultCodeSet().name,
+                      gammaG = GeneralText(DefaultCodeSet().weightGamma);
     return "面板表的表头（可在标题行之下）：" + captions + "，可选" + panelHeight + "（La 或 Lb）和" +
            structureTypes + "\n（如 " + drifts +
            "）；没有表头时各行前四格依次为这四项的数值。其余各列原样保留在结果旁。\n"
-           "每格须是数值（可有千位分隔和本列的单位，如 1,500、1500mm），否则该行不计算。\n"
+           "每格须是数值（可有千位分隔和本列的单位，如 1,500、1500mm），否则该行不计算。\n" +
+           FieldCaption(ScheduleField::SelfWeight) + "是自重设计值 qG = γG·Gk；列名写作" +
+           AcceptedNames(ScheduleField::StandardWeight) + "时是标准值 Gk，\n由该行的 γG 算出 qG（" +
+           factorsDefault + " 取 " + gammaG +
+           "），地震作用取 Gk。\n"
+           "没有"
            "没有" +
            panelHeight + "、" + structureTypes + "列时取 " + height + "、" + types +
            "。\n"
@@ -165,7 +172,11 @@ std::string ScheduleHelp() {
            DriftLimitOf(1) + ", " + DriftLimitOf(4) +
            "...); without a header the first four cells of each row are\n"
            "those numbers. Other columns come back beside the results as they were. Each input must be a\n"
-           "number (1,500 and 1500mm are), or its row is not calculated. Without those two columns a row\n"
+           "number (1,500 and 1500mm are), or its row is not calculated. qG is the self weight's design\n"
+           "value γG·Gk; a column named Gk or self weight holds the standard value Gk, qG then worked out\n"
+           "by the row's γG (" +
+           factorsDefault + ": " + gammaG +
+           "), the earthquake taking Gk. Without those two columns a row\n"
            "takes " +
            height + " and " + types + ".\n" + BuildingDataHelp();
 }

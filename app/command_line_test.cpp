@@ -122,12 +122,12 @@ Ran RunWith(const std::vector<std::string>& arguments, const std::string& input)
     return run;
 }
 
-const std::string kSchedule = "面板,w,La,Lb,Gk\r\nA1,2.5,1500,2400,0.4\r\nA2,2.5,1500,4000,0.4\r\n";
+const std::string kSchedule = "面板,w,La,Lb,qG\r\nA1,2.5,1500,2400,0.4\r\nA2,2.5,1500,4000,0.4\r\n";
 
 TEST(CommandLine, AScheduleFromStandardInputToStandardOutput) {
     const Ran run = RunWith({"--schedule", "-"}, kSchedule);
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.starts_with("\xEF\xBB\xBF面板,w,La,Lb,Gk,风荷载和地震作用下的结构胶宽度Cs(mm),"))
+    EXPECT_TRUE(run.out.starts_with("\xEF\xBB\xBF面板,w,La,Lb,qG,风荷载和地震作用下的结构胶宽度Cs(mm),"))
         << run.out;
     EXPECT_NE(run.out.find("\r\nA1,2.5,1500,2400,0.4,9.375,18.462,5.029,7.972（未选）,5.481,"),
               std::string::npos)
@@ -135,7 +135,7 @@ TEST(CommandLine, AScheduleFromStandardInputToStandardOutput) {
     EXPECT_NE(run.out.find("\r\nA2,2.5,1500,4000,0.4,9.375,21.818,8.382,"), std::string::npos) << run.out;
     EXPECT_EQ(run.err,
               "已计算 2 行。\n各项取自：\n风荷载设计值 ← 第 2 列“w”\n玻璃短边La ← 第 3 列“La”\n"
-              "玻璃长边Lb ← 第 4 列“Lb”\n自重Gk ← 第 5 列“Gk”\n结果已写到标准输出。\n");
+              "玻璃长边Lb ← 第 4 列“Lb”\n自重qG ← 第 5 列“qG”\n结果已写到标准输出。\n");
 }
 
 // GB18030, as Excel saves CSV on Chinese Windows, and UTF-16 with its mark, as it saves
@@ -149,7 +149,7 @@ TEST(CommandLine, EveryEncodingGivesTheSameResults) {
     const std::string gb18030 = "\xC3\xE6\xB0\xE5" + kSchedule.substr(6);  // "面板" in GB18030
     EXPECT_EQ(RunWith({"--schedule", "-"}, gb18030).out, utf8);
     std::string utf16 = "\xFF\xFE";
-    for (const char c : std::string("w\tLa\tLb\tGk\r\n2.5\t1500\t2400\t0.4\r\n"))
+    for (const char c : std::string("w\tLa\tLb\tqG\r\n2.5\t1500\t2400\t0.4\r\n"))
         utf16 += std::string{c, '\0'};
     const Ran tabs = RunWith({"--schedule", "-"}, utf16);
     EXPECT_EQ(tabs.status, 0);
@@ -165,7 +165,7 @@ TEST(CommandLine, ASecondByteOrderMarkIsNotACellsText) {
 
 TEST(CommandLine, TheExitCodeSaysWhetherEveryRowWasCalculated) {
     const Ran faults =
-        RunWith({"--schedule", "-"}, "w,La,Lb,Gk\n2.5,0,0,0.4\n2.5,1500,2400,0.4\n2.5,\"1,5\",2400,0.4\n");
+        RunWith({"--schedule", "-"}, "w,La,Lb,qG\n2.5,0,0,0.4\n2.5,1500,2400,0.4\n2.5,\"1,5\",2400,0.4\n");
     EXPECT_EQ(faults.status, 1);
     EXPECT_TRUE(faults.err.starts_with("第 2 行：计算出错：溢出\n第 4 行：无法读取：“La”列的“1,5”不是数值"))
         << faults.err;
@@ -174,7 +174,11 @@ TEST(CommandLine, TheExitCodeSaysWhetherEveryRowWasCalculated) {
         << faults.err;
     const Ran noColumn = RunWith({"--schedule", "-"}, "w,La,Lb\n2.5,1500,2400\n");
     EXPECT_EQ(noColumn.status, 1);
-    EXPECT_EQ(noColumn.err, "第 1 行是表头，但表头中没有“自重Gk”列。\n没有计算任何一行，也没有写出结果。\n");
+    EXPECT_TRUE(
+        noColumn.err.starts_with("第 1 行是表头，但表头中没有“自重qG”列（可写作 自重qG、自重设计值、"))
+        << noColumn.err;
+    EXPECT_TRUE(noColumn.err.ends_with("或“玻璃配置”列。\n没有计算任何一行，也没有写出结果。\n"))
+        << noColumn.err;
     EXPECT_EQ(noColumn.out, "");
     const Ran noTable = RunWith({"--schedule", "-"}, "A1,2.5,1500,2400,0.4\n");
     EXPECT_EQ(noTable.status, 1);

@@ -16,7 +16,7 @@ check() {  # check "what" command...
     if "$@"; then echo "ok - $what"; else echo "FAILED - $what"; failed=1; fi
 }
 
-printf '面板,w,La,Lb,Gk\r\nA1,2.5,1500,2400,0.4\r\nA2,2.5,0,0,0.4\r\n' >"$work/schedule.csv"
+printf '面板,w,La,Lb,qG\r\nA1,2.5,1500,2400,0.4\r\nA2,2.5,0,0,0.4\r\n' >"$work/schedule.csv"
 iconv -f UTF-8 -t GBK "$work/schedule.csv" >"$work/gbk.csv"
 
 check "--version says the version" test "$("$@" --version | tr -d '\r')" = "Vardelin $version"
@@ -25,7 +25,7 @@ check "--version says the version" test "$("$@" --version | tr -d '\r')" = "Vard
 status=$?
 check "a row that faults gives exit code 1" test $status -eq 1
 check "the results start with a byte-order mark" test "$(head -c 3 "$work/out.csv" | od -An -tx1 | tr -d ' ')" = efbbbf
-check "then the table's own header" bash -c 'head -n 1 "$1" | grep -q "面板,w,La,Lb,Gk,风荷载"' _ "$work/out.csv"
+check "then the table's own header" bash -c 'head -n 1 "$1" | grep -q "面板,w,La,Lb,qG,风荷载"' _ "$work/out.csv"
 check "each row's results beside it" grep -q '^A1,2.5,1500,2400,0.4,9.375,18.462,5.029,' "$work/out.csv"
 check "the fault in place of the first result it did not reach" grep -q '^A2,2.5,0,0,0.4,7,计算出错：溢出,' "$work/out.csv"
 check "standard error names the row" grep -q '^第 3 行：计算出错：溢出' "$work/err.txt"

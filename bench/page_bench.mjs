@@ -79,7 +79,7 @@ const clicks = await page.evaluate(() => {
 // A schedule of 10,000 rows pasted outside the text boxes: from the paste to the message, and the
 // longest the page did not answer meanwhile (the longest gap between its timers).
 const schedule = await page.evaluate(async () => {
-  let text = "面板编号\t风荷载设计值\t玻璃短边La\t玻璃长边Lb\t自重Gk\t面板高度\t结构类型\n";
+  let text = "面板编号\t风荷载设计值\t玻璃短边La\t玻璃长边Lb\t自重qG\t面板高度\t结构类型\n";
   for (let i = 0; i < 10000; ++i) text += `P${i}\t2.5\t${900 + (i % 1300)}\t${1500 + (i % 2700)}\t0.4\tLb\t1/800\n`;
   const transfer = new DataTransfer();
   transfer.setData("text/plain", text);

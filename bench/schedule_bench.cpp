@@ -47,7 +47,7 @@ const char* const kDriftLimits[] = {"1/550", "1/800", "1/1000", "钢砼框支层
 
 void WriteSchedule(const std::string& path, std::size_t rows, const char* lineEnd = "\r\n") {
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fprintf(file, "面板编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型%s", lineEnd);
+    std::fprintf(file, "面板编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重qG,面板高度,结构类型%s", lineEnd);
     for (std::size_t i = 0; i < rows; ++i) {
         const Row row = RowOf(i);
         std::fprintf(file, "P%zu,%s,%s,%s,%s,%s,%s%s", i + 1, row.w.c_str(), row.La.c_str(), row.Lb.c_str(),
@@ -59,7 +59,7 @@ void WriteSchedule(const std::string& path, std::size_t rows, const char* lineEn
 // A schedule whose second row carries a note of `bytes` bytes on one line, as a pasted blob would.
 void WriteLongLine(const std::string& path, std::size_t bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fputs("面板编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,备注\n", file);
+    std::fputs("面板编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重qG,备注\n", file);
     std::fputs("P1,2.5,1500,2400,0.4,ok\nP2,2.5,1500,2400,0.4,", file);
     const std::string piece(1 << 20, 'x');
     for (std::size_t written = 0; written < bytes; written += piece.size())
@@ -79,7 +79,7 @@ void WriteWorkbook(const std::string& path, std::size_t rows) {
                 {"风荷载设计值"},
                 {"玻璃短边La"},
                 {"玻璃长边Lb"},
-                {"自重Gk"},
+                {"自重qG"},
                 {"面板高度"},
                 {"结构类型"}});
     for (std::size_t i = 0; i < rows; ++i) {

@@ -104,8 +104,8 @@ void ScheduleTest::openedScheduleInGb18030SavesItsResultsBesideIt() {
     const QString path = folder.filePath("立面A.csv");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    // "面板,w,La,Lb,Gk" in GB18030, as Excel saves CSV on Chinese Windows.
-    file.write("\xC3\xE6\xB0\xE5,w,La,Lb,Gk\r\nA1,2.5,1500,2400,0.4\r\n");
+    // "面板,w,La,Lb,qG" in GB18030, as Excel saves CSV on Chinese Windows.
+    file.write("\xC3\xE6\xB0\xE5,w,La,Lb,qG\r\nA1,2.5,1500,2400,0.4\r\n");
     file.close();
 
     Form1 form;
@@ -116,12 +116,13 @@ void ScheduleTest::openedScheduleInGb18030SavesItsResultsBesideIt() {
     QFile saved(results);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray csv = saved.readAll();
-    QVERIFY(csv.startsWith("\xEF\xBB\xBF面板,w,La,Lb,Gk,"));
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF面板,w,La,Lb,qG,"));
     QVERIFY2(csv.contains("\r\nA1,2.5,1500,2400,0.4,9.375,18.462,5.029,"), csv.constData());
 }
 
 // LibreOffice's workbook dragged from a file manager: its panel sheet found behind the cover,
-// calculated, its results saved beside it, as "打开面板表文件…" would.
+// calculated, its results saved beside it, as "打开面板表文件…" would. Its "自重Gk" column holds
+// the standard value: the bonding width takes qG = 1.3 × 0.4.
 void ScheduleTest::aWorkbookDroppedOnTheWindowOpensAsAFileDoes() {
     QTemporaryDir folder;
     const QString path = folder.filePath("立面A.ods");
@@ -145,8 +146,7 @@ void ScheduleTest::aWorkbookDroppedOnTheWindowOpensAsAFileDoes() {
     QCOMPARE(QString::fromStdString(table.error), QString());
     QVERIFY(table.rows.size() > 3);
     const Cells first(table.rows[2].cells.begin(), table.rows[2].cells.begin() + 10);
-    QVERIFY(first ==
-            (Cells{"A-01", "2.5", "1500", "2400", "0.4", "", "转角  区", "9.375", "18.462", "5.029"}));
+    QVERIFY(first == (Cells{"A-01", "2.5", "1500", "2400", "0.4", "", "转角  区", "9.375", "24", "5.029"}));
 }
 
 void ScheduleTest::aFileThatCannotBeOpenedIsSaidSo() {
@@ -161,7 +161,7 @@ void ScheduleTest::aFileThatCannotBeOpenedIsSaidSo() {
 void ScheduleTest::earlierResultsAreReplacedOnlyWhenTheUserSaysSo() {
     QTemporaryDir folder;
     const QString path = folder.filePath("立面A.csv"), results = folder.filePath("立面A_计算结果.csv");
-    for (const auto& [name, text] : {std::pair{path, QByteArray("w,La,Lb,Gk\r\n2.5,1500,2400,0.4\r\n")},
+    for (const auto& [name, text] : {std::pair{path, QByteArray("w,La,Lb,qG\r\n2.5,1500,2400,0.4\r\n")},
                                      std::pair{results, QByteArray("earlier results")}}) {
         QFile file(name);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -186,7 +186,7 @@ void ScheduleTest::earlierResultsAreReplacedOnlyWhenTheUserSaysSo() {
     const std::vector<SeenBox> replaced = AnswerBoxes(form, [&] { form.OpenScheduleFile(path); }, {"替换"});
     QCOMPARE(replaced.size(), std::size_t{2});
     QVERIFY2(replaced[1].text.endsWith("结果已保存到“" + results + "”。"), qPrintable(replaced[1].text));
-    QVERIFY(contents().startsWith("\xEF\xBB\xBFw,La,Lb,Gk,"));
+    QVERIFY(contents().startsWith("\xEF\xBB\xBFw,La,Lb,qG,"));
     QVERIFY(form.record.has_value());
 }
 
@@ -196,7 +196,7 @@ void ScheduleTest::saveAsPutsTheResultsInAnotherFileAndKeepsTheEarlierOnes() {
     QTemporaryDir folder;
     const QString path = folder.filePath("立面A.csv"), results = folder.filePath("立面A_计算结果.csv"),
                   other = folder.filePath("立面A_第二次.csv");
-    for (const auto& [name, text] : {std::pair{path, QByteArray("w,La,Lb,Gk\r\n2.5,1500,2400,0.4\r\n")},
+    for (const auto& [name, text] : {std::pair{path, QByteArray("w,La,Lb,qG\r\n2.5,1500,2400,0.4\r\n")},
                                      std::pair{results, QByteArray("earlier results")}}) {
         QFile file(name);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -232,7 +232,7 @@ void ScheduleTest::saveAsPutsTheResultsInAnotherFileAndKeepsTheEarlierOnes() {
             continue;
         }
         QVERIFY2(boxes[1].text.endsWith("结果已保存到“" + other + "”。"), qPrintable(boxes[1].text));
-        QVERIFY(contents(other).startsWith("\xEF\xBB\xBFw,La,Lb,Gk,"));
+        QVERIFY(contents(other).startsWith("\xEF\xBB\xBFw,La,Lb,qG,"));
         QVERIFY(form.record.has_value());
     }
 }
@@ -246,7 +246,7 @@ void ScheduleTest::templateCarriesTheWindowsInputs() {
     form.Action(CommandId::CopyScheduleTemplate)->trigger();
     QCOMPARE(ClipboardTable(),
              (std::vector<Cells>{
-                 {"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", "面板高度", "结构类型", "基本风压",
+                 {"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重qG", "面板高度", "结构类型", "基本风压",
                   "计算高度", "地面粗糙度", "分区", "抗震设防烈度", "玻璃配置", "分项系数"},
                  {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300", "", "", "", "", "", "", ""}}));
 }

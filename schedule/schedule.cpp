@@ -17,11 +17,10 @@ constexpr std::size_t kMaxRowsAboveHeader = 50;
 
 // The headers of the results' cells: the window's results, the loads where they are worked out,
 // what a row notes and its hints.
-std::vector<std::string> ResultHeaders(bool loads) {
+std::vector<std::string> ResultHeaders(const std::vector<LoadResult>& loads) {
     std::vector<std::string> headers;
     for (const ResultOf& result : Results()) headers.push_back(ResultHeader(result));
-    if (loads)
-        for (const LoadResult load : LoadResults()) headers.push_back(HeaderOf(NameOf(load)));
+    for (const LoadResult load : loads) headers.push_back(HeaderOf(NameOf(load)));
     headers.push_back(kWarningTitle);
     headers.push_back(kHintTitle);
     return headers;
@@ -178,8 +177,14 @@ void ScheduleCalculator::AnotherHeader(const HeaderReading& reading, bool units,
 
 void ScheduleCalculator::Start(std::vector<Cells>& out) {
     // Known before the rows above the header come back, so that they are as wide as the others.
-    loads_ = columns_.of[static_cast<std::size_t>(ScheduleField::BasicPressure)] != kNoColumn ||
-             columns_.of[static_cast<std::size_t>(ScheduleField::Glass)] != kNoColumn;
+    // Every load where the building's data may work them out; qG alone where a Gk column gives it.
+    const auto has = [this](ScheduleField field) {
+        return columns_.of[static_cast<std::size_t>(field)] != kNoColumn;
+    };
+    if (has(ScheduleField::BasicPressure) || has(ScheduleField::Glass))
+        loads_.assign(LoadResults().begin(), LoadResults().end());
+    else if (has(ScheduleField::StandardWeight))
+        loads_ = {LoadResult::QG};
     headerLine_ = held_.size() + (columns_.header ? header_.size() - 1 : 0);
     for (const TableRow& row : held_) out.push_back(AsItWas(row.cells));
     held_ = {};
@@ -264,9 +269,9 @@ void ScheduleCalculator::WriteResults(const RowOutcome& outcome, Cells& result) 
     }
     static const std::string kWarning = ThicknessWarning().text;
     if (outcome.warning) cell(Note()) = kWarning;
-    if (loads_ && outcome.loads)
-        for (std::size_t i = 0; i < kLoadResults; ++i)
-            cell(kResultCount + i) = LoadShown(*outcome.loads, LoadResults()[i]);
+    if (outcome.loads)
+        for (std::size_t i = 0; i < loads_.size(); ++i)
+            cell(kResultCount + i) = LoadShown(*outcome.loads, loads_[i]);
     bool faultShown = false;
     for (std::size_t i = 0; i < kResultCount; ++i) {
         const std::string& shown = ShownText(outcome.sheet, Results()[i]);

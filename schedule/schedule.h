@@ -54,7 +54,7 @@ public:
     std::size_t ResultsColumn() const { return width_; }
     // The line of the results that heads the results' columns, from 0, once the table is found.
     std::size_t HeaderLine() const { return headerLine_; }
-    std::size_t ResultCount() const { return kResultCount + (loads_ ? kLoadResults : 0); }
+    std::size_t ResultCount() const { return kResultCount + loads_.size(); }
 
     // The schedule's record: a summary of every row with its governing results, then the full
     // record of each row that governs a width or the thickness. Only with `keepRecord`.
@@ -89,7 +89,7 @@ private:
     ScheduleColumns columns_;
     std::string columnsError_;  // why the rows under a later header cannot be read, or ""
     std::size_t width_ = 0;     // the cells of the table's own columns in every result row
-    bool loads_ = false;        // the table has the building's data, and the loads are results too
+    std::vector<LoadResult> loads_;          // the loads shown as results, where the table works them out
     std::vector<std::size_t> otherColumns_;  // those the calculation does not read: a mark, a zone
     int row_ = 0;
     std::vector<TableRow> held_;  // rows above the header, until it is found

@@ -1,6 +1,7 @@
 #include "schedule_columns.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "calc/number_text.h"
@@ -14,12 +15,29 @@ namespace {
 enum Rank { kSymbol = 1, kWord = 2, kCaption = 3 };
 
 struct FieldName {
-    std::string name;  // normalised
+    std::string display;  // as the help shows it
     Rank rank;
+    bool assumed = false;  // says not which value it is, and is taken as this field: a bare "自重"
+    bool alone = true;     // a symbol that names the field only beside a caption: "短边 a"
+    std::string key{};     // as a header word is compared
 };
 
+// Strips what joins a caption and a symbol ("风荷载设计值/w", "短边：a", "w-风荷载") from an end.
+void StripJoiners(std::string& text, bool front) {
+    for (bool stripped = true; stripped && !text.empty();) {
+        stripped = false;
+        for (const std::string_view joiner : {"/", ",", ":", "-", "_", "，", "、", "·", "—"}) {
+            if (front ? text.starts_with(joiner) : text.ends_with(joiner)) {
+                text.erase(front ? 0 : text.size() - joiner.size(), joiner.size());
+                stripped = true;
+            }
+        }
+    }
+}
+
 // A header cell as it is recognised: normalised, without blanks, and its unit, written in brackets
-// or after the name.
+// or after the name; a bracket that holds no unit ("自重(qG)", "La(竖向)") is part of the name, or
+// a remark, not a unit.
 struct HeaderWord {
     std::string name;
     std::string unit;
@@ -27,59 +45,86 @@ struct HeaderWord {
 
 HeaderWord ReadHeaderWord(std::string_view cell) {
     HeaderWord word{Normalised(cell, false), ""};
-    const std::size_t open = std::min(word.name.find('('), word.name.find('['));
-    if (open != std::string::npos) {
+    for (std::size_t open; (open = word.name.find_first_of("([")) != std::string::npos;) {
         const std::size_t close = word.name.find_first_of(")]", open);
-        word.unit =
+        const std::string inside =
             word.name.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+        const std::string after = close == std::string::npos ? "" : word.name.substr(close + 1);
         word.name.erase(open);
+        if (MatchUnit(inside, Unit::Load) != UnitMatch::Unknown) {
+            if (word.unit.empty()) word.unit = inside;
+        } else if (word.unit.empty() && !inside.empty() && inside.size() <= 3 &&
+                   std::all_of(inside.begin(), inside.end(),
+                               [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+            word.name += inside;  // a symbol in brackets
+        } else if (word.unit.empty()) {
+            word.unit = inside;  // a remark, read as no unit known
+        }
+        word.name += after;
     }
     for (const std::string_view unit : {"kn/m2", "kn/㎡", "kpa", "mm"})
         if (word.unit.empty() && word.name.size() > unit.size() && word.name.ends_with(unit)) {
             word.unit = unit;
             word.name.erase(word.name.size() - unit.size());
         }
-    while (!word.name.empty() && (word.name.back() == '/' || word.name.back() == ',')) word.name.pop_back();
+    StripJoiners(word.name, false);
     return word;
 }
 
-// The names each field's column may have; the window's own captions among them.
+// The names each field's column may have, the window's own captions first.
 const std::array<std::vector<FieldName>, kScheduleFields>& FieldNames() {
     static const std::array<std::vector<FieldName>, kScheduleFields> names = [] {
         std::array<std::vector<FieldName>, kScheduleFields> all = {{
-            {{"风荷载设计值", kCaption},
-             {"windload", kCaption},
-             {"designwindload", kCaption},
-             {"风荷载", kWord},
-             {"wind", kWord},
-             {"w", kSymbol}},
+            {{"风荷载", kWord},
+             {"w", kSymbol},
+             {"wind load", kCaption},
+             {"design wind load", kCaption},
+             {"wind", kWord}},
             {{"玻璃短边", kCaption},
-             {"短边la", kCaption},
-             {"shortside", kCaption},
+             {"短边La", kCaption},
              {"短边", kWord},
-             {"la", kSymbol}},
+             {"La", kSymbol},
+             {"a", kSymbol, false, false},
+             {"short side", kCaption}},
             {{"玻璃长边", kCaption},
-             {"长边lb", kCaption},
-             {"longside", kCaption},
+             {"长边Lb", kCaption},
              {"长边", kWord},
-             {"lb", kSymbol}},
-            {{"selfweight", kCaption}, {"自重", kWord}, {"gk", kSymbol}},
-            {{"panelheight", kCaption}, {"height", kSymbol}},
-            {{"structuretype", kCaption},
-             {"structuretypes", kCaption},
+             {"Lb", kSymbol},
+             {"b", kSymbol, false, false},
+             {"long side", kCaption}},
+            {{"自重设计值", kCaption},
+             {"重力荷载设计值", kCaption},
+             {"qG", kSymbol},
+             {"design self weight", kCaption}},
+            {{"panel height", kCaption}, {"height", kSymbol}},
+            {{"structure type", kCaption},
+             {"structure types", kCaption},
              {"types", kSymbol},
              {"type", kSymbol}},
-            {{"basicwindpressure", kCaption}, {"w0", kSymbol}},
-            {{"离地高度", kCaption}, {"heightaboveground", kCaption}, {"z", kSymbol}},
+            {{"w0", kSymbol}, {"basic wind pressure", kCaption}},
+            {{"离地高度", kCaption}, {"z", kSymbol}, {"height above ground", kCaption}},
             {{"地面粗糙度类别", kCaption}, {"粗糙度", kWord}, {"terrain", kCaption}},
             {{"风压分区", kCaption}, {"zone", kCaption}},
             {{"设防烈度", kWord}, {"烈度", kWord}, {"intensity", kCaption}},
             {{"玻璃构造", kCaption}, {"glass", kCaption}},
-            {{"partialfactors", kCaption}, {"factors", kCaption}},
+            {{"partial factors", kCaption}, {"factors", kCaption}},
+            {{"自重标准值", kCaption},
+             {"玻璃自重标准值", kCaption},
+             {"Gk", kSymbol},
+             {"自重", kWord, true},
+             {"玻璃自重", kWord, true},
+             {"self weight", kCaption, true},
+             {"standard self weight", kCaption},
+             {"characteristic self weight", kCaption}},
         }};
-        for (std::size_t field = 0; field < kScheduleFields; ++field)
-            all[field].push_back(
-                {ReadHeaderWord(FieldCaption(static_cast<ScheduleField>(field))).name, kCaption});
+        for (std::size_t field = 0; field < kScheduleFields; ++field) {
+            const std::string caption = FieldCaption(static_cast<ScheduleField>(field));
+            auto& each = all[field];
+            if (std::none_of(each.begin(), each.end(),
+                             [&](const FieldName& n) { return n.display == caption; }))
+                each.insert(each.begin(), {caption, kCaption});
+            for (FieldName& name : each) name.key = ReadHeaderWord(name.display).name;
+        }
         return all;
     }();
     return names;
@@ -88,13 +133,42 @@ const std::array<std::vector<FieldName>, kScheduleFields>& FieldNames() {
 struct Named {
     ScheduleField field;
     Rank rank;
+    bool assumed = false;
+    std::optional<ScheduleField> symbolOf{};  // a symbol beside the caption that is another field's
 };
 
-std::optional<Named> FieldNamed(const std::string& name) {
+// A name as a whole: a caption, a word or a symbol that stands alone.
+std::optional<Named> WholeName(const std::string& name, bool symbols) {
     for (std::size_t field = 0; field < kScheduleFields; ++field)
         for (const FieldName& known : FieldNames()[field])
-            if (name == known.name) return Named{static_cast<ScheduleField>(field), known.rank};
+            if ((symbols ? known.alone : known.rank != kSymbol) && name == known.key)
+                return Named{static_cast<ScheduleField>(field), known.rank, known.assumed};
     return std::nullopt;
+}
+
+// A name as written, or as a caption and a symbol in either order: "风荷载设计值w", "Gk玻璃自重". A
+// symbol says which value a caption means, so a bare "自重" beside "Gk" is no longer assumed.
+std::optional<Named> FieldNamed(const std::string& name) {
+    if (std::optional<Named> whole = WholeName(name, true)) return whole;
+    std::optional<Named> other;
+    for (std::size_t field = 0; field < kScheduleFields; ++field)
+        for (const FieldName& symbol : FieldNames()[field]) {
+            if (symbol.rank != kSymbol) continue;
+            const std::string& key = symbol.key;
+            if (name.size() <= key.size()) continue;
+            for (const bool after : {true, false}) {
+                if (after ? !name.ends_with(key) : !name.starts_with(key)) continue;
+                std::string caption =
+                    after ? name.substr(0, name.size() - key.size()) : name.substr(key.size());
+                StripJoiners(caption, !after);
+                const std::optional<Named> named = WholeName(caption, false);
+                if (!named) continue;
+                const auto symbolField = static_cast<ScheduleField>(field);
+                if (named->field == symbolField) return Named{symbolField, named->rank, false};
+                other = Named{named->field, named->rank, false, symbolField};
+            }
+        }
+    return other;
 }
 
 std::string ColumnName(int column, const std::string& name) {
@@ -111,6 +185,8 @@ std::string FieldCaption(ScheduleField field) {
     case ScheduleField::SelfWeight: return FindControl("Label12")->caption;
     case ScheduleField::PanelHeight: return "面板高度";
     case ScheduleField::StructureTypes: return "结构类型";
+    case ScheduleField::StandardWeight:
+        return std::string(NameOf(LoadResult::Gk).caption) + NameOf(LoadResult::Gk).symbol;
     default: break;
     }
     return NameOf(LoadInputOf(field)).caption;
@@ -134,7 +210,8 @@ std::string FieldSymbol(ScheduleField field) {
     case ScheduleField::WindLoad: return "w";
     case ScheduleField::ShortSide: return "La";
     case ScheduleField::LongSide: return "Lb";
-    case ScheduleField::SelfWeight: return "Gk";
+    case ScheduleField::SelfWeight: return "qG";
+    case ScheduleField::StandardWeight: return "Gk";
     case ScheduleField::BasicPressure: return "w0";
     case ScheduleField::HeightAboveGround: return "z";
     case ScheduleField::Terrain: return "terrain";
@@ -154,7 +231,7 @@ Unit FieldUnit(ScheduleField field) {
 
 bool HoldsNumber(ScheduleField field) {
     return static_cast<std::size_t>(field) < kInputFields || field == ScheduleField::BasicPressure ||
-           field == ScheduleField::HeightAboveGround;
+           field == ScheduleField::HeightAboveGround || field == ScheduleField::StandardWeight;
 }
 
 bool IsNumberCell(std::string_view cell) {
@@ -218,6 +295,11 @@ HeaderColumns NameColumns(const Cells& first, const Cells* second, ScheduleColum
 // and the less specific ones set aside.
 void ChooseColumns(const HeaderColumns& header, HeaderReading& reading) {
     ScheduleColumns& columns = reading.columns;
+    for (std::size_t column = 0; column < header.named.size() && reading.error.empty(); ++column)
+        if (const std::optional<Named>& named = header.named[column]; named && named->symbolOf)
+            reading.error = ColumnName(static_cast<int>(column), columns.names[column]) + "的名称是“" +
+                            FieldCaption(named->field) + "”，符号却是“" + FieldCaption(*named->symbolOf) +
+                            "”的 " + FieldSymbol(*named->symbolOf) + "，无法确定是哪一项";
     const auto names = [&header](std::size_t column, std::size_t field) {
         return header.named[column] && static_cast<std::size_t>(header.named[column]->field) == field;
     };
@@ -236,6 +318,7 @@ void ChooseColumns(const HeaderColumns& header, HeaderReading& reading) {
                                 ColumnName(at, columns.names[column]) + "，无法确定用哪一列";
         }
         columns.of[field] = best;
+        columns.assumed[field] = best != kNoColumn && header.named[static_cast<std::size_t>(best)]->assumed;
         for (std::size_t column = 0; column < header.named.size(); ++column)
             if (best != kNoColumn && names(column, field) &&
                 rank(column) < rank(static_cast<std::size_t>(best)))
@@ -244,27 +327,42 @@ void ChooseColumns(const HeaderColumns& header, HeaderReading& reading) {
     }
 }
 
-// The wind load given, or the building's data to work it out; the self weight given, or the glass.
+// "表头中没有“玻璃短边La”列（可写作 玻璃短边、短边La……）".
+std::string NoColumn(ScheduleField field) {
+    return "表头中没有“" + FieldCaption(field) + "”列（可写作 " + AcceptedNames(field) + "）";
+}
+
+// The wind load given, or the building's data to work it out; the self weight given as qG or Gk,
+// or the glass. Every column missing is named, with what it may be called.
 std::string MissingColumn(const ScheduleColumns& columns) {
     const auto has = [&columns](ScheduleField field) {
         return columns.of[static_cast<std::size_t>(field)] != kNoColumn;
     };
     const bool windData = std::any_of(kWindData.begin(), kWindData.end(), has);
+    std::vector<std::string> missing;
     for (std::size_t field = 0; field < kInputFields; ++field) {
         const auto which = static_cast<ScheduleField>(field);
         if (has(which)) continue;
         if (which == ScheduleField::WindLoad && windData) {
-            std::string missing;
-            for (const ScheduleField data : kWindData)
-                if (!has(data)) missing += "“" + FieldCaption(data) + "”";
-            if (!missing.empty())
-                return "表头中没有“" + FieldCaption(which) + "”列，由" +
-                       FieldCaption(ScheduleField::BasicPressure) + "算它还需要" + missing + "列";
-        } else if (!(which == ScheduleField::SelfWeight && has(ScheduleField::Glass))) {
-            return "表头中没有“" + FieldCaption(which) + "”列";
+            std::string data;
+            for (const ScheduleField each : kWindData)
+                if (!has(each)) data += "“" + FieldCaption(each) + "”";
+            if (!data.empty())
+                missing.push_back("表头中没有“" + FieldCaption(which) + "”列，由" +
+                                  FieldCaption(ScheduleField::BasicPressure) + "算它还需要" + data + "列");
+        } else if (which == ScheduleField::SelfWeight) {
+            if (!has(ScheduleField::StandardWeight) && !has(ScheduleField::Glass))
+                missing.push_back(NoColumn(which) + "，也可给出“" +
+                                  FieldCaption(ScheduleField::StandardWeight) + "”列（可写作 " +
+                                  AcceptedNames(ScheduleField::StandardWeight) + "，qG = γG·Gk）或“" +
+                                  FieldCaption(ScheduleField::Glass) + "”列");
+        } else {
+            missing.push_back(NoColumn(which));
         }
     }
-    return "";
+    std::string text;
+    for (const std::string& each : missing) text += (text.empty() ? "" : "；") + each;
+    return text;
 }
 
 // Each number in the unit the program reads it in.
@@ -345,7 +443,16 @@ std::vector<std::string> ColumnsRead(const ScheduleColumns& columns) {
         const std::string from = columns.header
                                      ? ColumnName(column, columns.names[static_cast<std::size_t>(column)])
                                      : ColumnNumber(column) + "（没有表头，按列的次序）";
-        read.push_back(FieldCaption(static_cast<ScheduleField>(field)) + " ← " + from);
+        read.push_back(
+            FieldCaption(static_cast<ScheduleField>(field)) + " ← " + from +
+            (columns.assumed[field] ? "（未写明标准值或设计值，按标准值 Gk 计，qG = γG·Gk）" : ""));
     }
     return read;
+}
+
+std::string AcceptedNames(ScheduleField field) {
+    std::string names;
+    for (const FieldName& name : FieldNames()[static_cast<std::size_t>(field)])
+        if (name.alone) names += (names.empty() ? "" : "、") + name.display;
+    return names;
 }

@@ -13,9 +13,10 @@
 #include "schedule_cells.h"
 #include "tables/delimited_text.h"
 
-// The inputs of the window a schedule gives row by row: the four text boxes in their order, the
-// panel height and the structure types; then the building's data the wind load and the self weight
-// may be worked out from instead.
+// The inputs of the window a schedule gives row by row: the four text boxes in their order (the
+// self weight's design value qG the fourth), the panel height and the structure types; then the
+// building's data the wind load and the self weight may be worked out from instead; and the self
+// weight's standard value Gk, which qG = γG·Gk is worked out from.
 enum class ScheduleField {
     WindLoad,
     ShortSide,
@@ -29,22 +30,24 @@ enum class ScheduleField {
     Zone,
     Intensity,
     Glass,
-    Factors
+    Factors,
+    StandardWeight
 };
-constexpr std::size_t kScheduleFields = 13;
+constexpr std::size_t kScheduleFields = 14;
 constexpr std::size_t kInputFields = 4;   // the text boxes, which a row gives or has worked out
 constexpr std::size_t kWindowFields = 6;  // the window's own inputs
+constexpr std::size_t kBuildingDataEnd = kWindowFields + kLoadInputs;  // after the building's data
 constexpr int kNoColumn = -1;
 
 // The header a field has in a template and in the results: the caption beside it in the window.
 std::string FieldCaption(ScheduleField field);
-// A field's name in English headers: "w", "La", "Lb", "Gk" for the four inputs, "w0", "z",
-// "terrain"… for the building's data; none for the window's choices.
+// A field's name in English headers: "w", "La", "Lb", "qG" for the four inputs, "w0", "z",
+// "terrain"… for the building's data, "Gk"; none for the window's choices.
 std::string FieldSymbol(ScheduleField field);
 // The building's data a field holds, by its name in the loads.
 LoadInput LoadInputOf(ScheduleField field);
-// Whether a field holds a number: the four inputs, the basic wind pressure and the height above the
-// ground.
+// Whether a field holds a number: the four inputs, the basic wind pressure, the height above the
+// ground and Gk.
 bool HoldsNumber(ScheduleField field);
 // The unit of a field that holds a number.
 Unit FieldUnit(ScheduleField field);
@@ -58,6 +61,8 @@ constexpr std::array<ScheduleField, 5> kWindData = {ScheduleField::BasicPressure
 struct ScheduleColumns {
     bool header = false;                    // named by a header, else taken by position
     std::array<int, kScheduleFields> of{};  // the column of each field, or kNoColumn
+    // Each field whose column's name does not say which it is, and is taken as it: a bare "自重" as Gk.
+    std::array<bool, kScheduleFields> assumed{};
     Cells names;                            // each column's name as the header gives it
     std::vector<std::string> setAside;      // header words that could have named an input, and why not
 };
@@ -70,9 +75,11 @@ bool IsHeaderRow(const Cells& row);
 // digit names one, so that a panel whose digits no person reads as numbers ("2E500") is a panel.
 bool IsSecondHeaderRow(const Cells& row);
 
-// The columns a header of one row gives, or of two, `second` under `first`. Where two columns name
-// a field, the more specific name takes it ("风荷载设计值" before "W"); an error where both are
-// as specific, where an input has no column, or where a header gives an input another unit.
+// The columns a header of one row gives, or of two, `second` under `first`. A column is named by a
+// caption, a symbol, or both in either order ("风荷载设计值 w (kN/m²)", "w(kN/m2)", "短边 a"). Where
+// two columns name a field, the more specific name takes it ("风荷载设计值" before "W"); an error
+// where both are as specific, where a caption and a symbol name two fields, where an input has no
+// column (naming what it may be called), or where a header gives an input another unit.
 struct HeaderReading {
     ScheduleColumns columns;
     std::string error;
@@ -97,3 +104,6 @@ std::string ColumnNumber(int column);
 
 // Each column read, for the message: "风荷载设计值 ← 第 2 列“风荷载设计值(kN/m²)”".
 std::vector<std::string> ColumnsRead(const ScheduleColumns& columns);
+
+// The names a field's column may have, for messages and the help: "风荷载设计值、风荷载、w……".
+std::string AcceptedNames(ScheduleField field);

@@ -75,7 +75,8 @@ std::string ScheduleCsv(const std::vector<Cells>& results) {
 
 std::vector<Cells> ScheduleTemplate(const SealantSheet& window) {
     Cells header, row = {window.Text1, window.Text2, window.Text3, window.Text4};
-    for (std::size_t field = 0; field < kScheduleFields; ++field)
+    // The window's inputs and the building's data; a Gk column is the engineer's to add instead of qG.
+    for (std::size_t field = 0; field < kBuildingDataEnd; ++field)
         header.push_back(FieldCaption(static_cast<ScheduleField>(field)));
     row.push_back(window.Option2 ? "Lb" : window.Option1 ? "La" : "");
     row.push_back(StructureTypesText(window.Check1));

@@ -79,11 +79,13 @@ private:
     RowOutcome& outcome_;
 };
 
-// The wind load and the self weight from the building's data, into the sheet; the cells that are no
-// number named as the row's other cells are, the rest by the derivation.
-void DeriveLoads(const RowCells& cells, bool deriveWind, bool deriveWeight, RowOutcome& outcome) {
+// The wind load from the building's data, and the self weight's other value from the one the row
+// gives (or both from the glass), into the sheet; the cells that are no number named as the row's
+// other cells are, the rest by the derivation.
+void DeriveLoads(const RowCells& cells, bool deriveWind, WeightFrom weight, const std::string& Gk,
+                 RowOutcome& outcome) {
     LoadsSheet loads;
-    for (std::size_t field = kWindowFields; field < kScheduleFields; ++field) {
+    for (std::size_t field = kWindowFields; field < kBuildingDataEnd; ++field) {
         const auto which = static_cast<ScheduleField>(field);
         InputOf(loads, LoadInputOf(which)) = std::string(cells.Cell(which));
     }
@@ -97,12 +99,13 @@ void DeriveLoads(const RowCells& cells, bool deriveWind, bool deriveWeight, RowO
                 windCells = false;
             }
         }
-    loads.Gk = outcome.sheet.Text4;
-    const LoadsOutcome derived = CalculateLoads(loads, deriveWind && windCells, deriveWeight);
+    loads.qG = weight == WeightFrom::Design ? outcome.sheet.Text4 : "";
+    loads.Gk = weight == WeightFrom::Glass ? "" : Gk;
+    const LoadsOutcome derived = CalculateLoads(loads, deriveWind && windCells, weight);
     outcome.problems.insert(outcome.problems.end(), derived.problems.begin(), derived.problems.end());
     if (!derived.problems.empty() || !windCells) return;
     if (deriveWind) outcome.sheet.Text1 = loads.w;
-    if (deriveWeight) outcome.sheet.Text4 = loads.qG;
+    if (weight != WeightFrom::Design) outcome.sheet.Text4 = loads.qG;
     outcome.loads = loads;
     outcome.loadsWorking = derived.working;
 }
@@ -142,9 +145,17 @@ RowOutcome CalculateRow(const TableRow& row, const ScheduleColumns& columns,
     // What the row gives, and what it leaves to the building's data: the wind load where its cell
     // is blank or missing, the self weight likewise.
     const NumberCell w = cells.Number(ScheduleField::WindLoad), La = cells.Number(ScheduleField::ShortSide),
-                     Lb = cells.Number(ScheduleField::LongSide), Gk = cells.Number(ScheduleField::SelfWeight);
+                     Lb = cells.Number(ScheduleField::LongSide), qG = cells.Number(ScheduleField::SelfWeight),
+                     Gk = cells.Number(ScheduleField::StandardWeight);
     const bool deriveWind = w.blank && cells.Has(ScheduleField::BasicPressure);
-    const bool deriveWeight = Gk.blank && cells.Has(ScheduleField::Glass);
+    // The weight as the row gives it: qG as typed, else qG = γG·Gk, else both from the glass.
+    const WeightFrom weight = !qG.blank                         ? WeightFrom::Design
+                              : !Gk.blank                       ? WeightFrom::Standard
+                              : cells.Has(ScheduleField::Glass) ? WeightFrom::Glass
+                                                                : WeightFrom::Design;
+    const bool deriveWeight = weight != WeightFrom::Design;
+    // A table that gives the weight as Gk alone names that column where a row leaves it blank.
+    const bool gkAlone = !cells.Has(ScheduleField::SelfWeight) && cells.Has(ScheduleField::StandardWeight);
     outcome.kind = RowKind::NoInputs;
     if (!cells.AnyDigit()) return outcome;
 
@@ -153,11 +164,13 @@ RowOutcome CalculateRow(const TableRow& row, const ScheduleColumns& columns,
          {std::tuple{ScheduleField::WindLoad, &w, &sheet.Text1, deriveWind},
           std::tuple{ScheduleField::ShortSide, &La, &sheet.Text2, false},
           std::tuple{ScheduleField::LongSide, &Lb, &sheet.Text3, false},
-          std::tuple{ScheduleField::SelfWeight, &Gk, &sheet.Text4, deriveWeight}}) {
+          std::tuple{ScheduleField::SelfWeight, &qG, &sheet.Text4, deriveWeight || gkAlone}}) {
         *text = read->number;
         if (!read->error.empty() && !derived) cells.Problem(field, read->blank ? "空白" : "的" + read->error);
     }
-    if (deriveWind || deriveWeight) DeriveLoads(cells, deriveWind, deriveWeight, outcome);
+    if (!Gk.error.empty() && (!Gk.blank || (gkAlone && !deriveWeight)))
+        cells.Problem(ScheduleField::StandardWeight, Gk.blank ? "空白" : "的" + Gk.error);
+    if (deriveWind || deriveWeight) DeriveLoads(cells, deriveWind, weight, Gk.number, outcome);
     ReadChoices(cells, defaults, outcome);
     if (!outcome.problems.empty()) {
         outcome.kind = RowKind::Unreadable;

@@ -177,7 +177,7 @@ TEST_F(PastedTable, StreamingInPiecesOfAnySizeGivesTheSameResults) {
 // The tables engineers keep, each against the same panels in a clean table: every panel gets the
 // clean table's numbers, or none and is named with what is wrong; no panel gets other numbers.
 const char kClean[] =
-    "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+    "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重qG,面板高度,结构类型,备注\n"
     "A1,2.5,1500,2400,0.4,Lb,1/800,\n"
     "A2,2.5,1500,4000,0.4,Lb,1/300,转角区\n"
     "A3,3.0,1200,2400,0.45,La,1/550、1/800,\n";
@@ -251,7 +251,7 @@ const MessyTable kMessyTablesCases[] = {
     MessyTable{
         "TitleBlankLinesAndANote", "立面A 面板表\n\n注：荷载均为设计值\n\n" + std::string(kClean), {}, {}},
     MessyTable{"TwoHeaderRowsUnderAGroupCaption",
-               "编号,风荷载设计值,玻璃尺寸,,自重Gk,面板高度,结构类型,备注\n,,短边La,长边Lb,,,,\n" + kRows,
+               "编号,风荷载设计值,玻璃尺寸,,自重qG,面板高度,结构类型,备注\n,,短边La,长边Lb,,,,\n" + kRows,
                {},
                {}},
     MessyTable{"AUnitsRowUnderTheHeader",
@@ -259,14 +259,14 @@ const MessyTable kMessyTablesCases[] = {
                {},
                {}},
     MessyTable{"ThousandsSeparatorsAndBarePoints",
-               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重qG,面板高度,结构类型,备注\n"
                "A1,2.50,\"1,500.00\",\"2,400.00\",.40,Lb,1/800,\n"
                "A2,2.5,\"1,500\",\"4,000\",.4,Lb,1/300,转角区\n"
                "A3,3.0,\"1,200.0\",\"2,400\",.450,La,1/550、1/800,\n",
                {},
                {}},
     MessyTable{"UnitsInTheCells",
-               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重qG,面板高度,结构类型,备注\n"
                "A1,2.5 kN/m²,1500mm,2400 mm,0.4kPa,Lb,1/800,\n"
                "A2,2.5KN/m2,1500 毫米,4000,0.4 kN/m2,Lb,1/300,转角区\n"
                "A3,３.０,1200,2400,0.45,La,1/550、1/800,\n",
@@ -274,7 +274,7 @@ const MessyTable kMessyTablesCases[] = {
                {}},
     MessyTable{"CarriageReturnsAlone", WithLineBreaks(kClean, "\r"), {}, {}},
     MessyTable{"MixedLineEnds",
-               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\r\n"
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重qG,面板高度,结构类型,备注\r\n"
                "A1,2.5,1500,2400,0.4,Lb,1/800,\r"
                "A2,2.5,1500,4000,0.4,Lb,1/300,转角区\n"
                "A3,3.0,1200,2400,0.45,La,1/550、1/800,",
@@ -289,14 +289,14 @@ const MessyTable kMessyTablesCases[] = {
                {},
                {}},
     MessyTable{"APanelWidthW",
-               "编号,W,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型\n"
+               "编号,W,风荷载设计值,玻璃短边La,玻璃长边Lb,自重qG,面板高度,结构类型\n"
                "A1,1500,2.5,1500,2400,0.4,Lb,1/800\n"
                "A2,1500,2.5,1500,4000,0.4,Lb,1/300\n"
                "A3,1200,3.0,1200,2400,0.45,La,1/550、1/800\n",
                {},
                {}},
     MessyTable{"ColumnsInAnotherOrderInEnglish",
-               "Structure types,Panel height,Gk,Lb,La,w,Mark\n"
+               "Structure types,Panel height,qG,Lb,La,w,Mark\n"
                "1/800,Lb,0.4,2400,1500,2.5,A1\n"
                "1/300,Lb,0.4,4000,1500,2.5,A2\n"
                "\"1/550, 1/800\",La,0.45,2400,1200,3.0,A3\n",
@@ -310,29 +310,29 @@ const MessyTable kMessyTablesCases[] = {
                std::string(kClean).insert(
                    std::string(kClean).find("A3"),
                    "立面A "
-                   "面板表（续）\n编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"),
+                   "面板表（续）\n编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重qG,面板高度,结构类型,备注\n"),
                {},
                {}},
     MessyTable{"CellsThatAreNotNumbers",
-               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重qG,面板高度,结构类型,备注\n"
                "A1,2.5,\"1,5\",2400,0.4,Lb,1/800,\n"
                "A2,约2.5,1500,4000,\"0,400\",Lb,1/300,转角区\n"
                "A3,3.0,1200,2400x2,,La,1/550、1/800,\n",
                {{"A1", "“玻璃短边La”列的“1,5”不是数值（逗号只能作千位分隔"},
-                {"A2", "“风荷载设计值”列的“约2.5”不是数值；“自重Gk”列的“0,400”不是数值"},
-                {"A3", "“玻璃长边Lb”列的“2400x2”不是数值；“自重Gk”列空白"}},
+                {"A2", "“风荷载设计值”列的“约2.5”不是数值；“自重qG”列的“0,400”不是数值"},
+                {"A3", "“玻璃长边Lb”列的“2400x2”不是数值；“自重qG”列空白"}},
                {}},
     MessyTable{"DigitsNoPersonReadsAsANumber",
-               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重qG,面板高度,结构类型,备注\n"
                "A1,2E500,- 4200,3.1e,0x5DC,Lb,1/800,\n"
                "A2,2.5,1500,4000,0.4,Lb,1/300,转角区\n"
                "A3,3.0,1200,2400,0.45,La,1/550、1/800,\n",
                {{"A1",
                  "“风荷载设计值”列的“2E500”不是数值；“玻璃短边La”列的“- 4200”不是数值；"
-                 "“玻璃长边Lb”列的“3.1e”不是数值；“自重Gk”列的“0x5DC”不是数值"}},
+                 "“玻璃长边Lb”列的“3.1e”不是数值；“自重qG”列的“0x5DC”不是数值"}},
                {}},
     MessyTable{"BlanksAroundEveryCellAsSpreadsheetsExportThem",
-               "编号,\u00A0风荷载设计值\u00A0,玻璃短边La\u200B,\uFEFF玻璃长边Lb,自重Gk\u3000,面板高度,"
+               "编号,\u00A0风荷载设计值\u00A0,玻璃短边La\u200B,\uFEFF玻璃长边Lb,自重qG\u3000,面板高度,"
                "结构类型,备注\n"
                "A1,\u00A02.5\u00A0,1500\u200B,\"\t2400\t\",\u30000.4,Lb\u00A0,1/800\u200B,\n"
                "A2,2.5\u00A0,\uFEFF1500,4000,0.4,\u00A0Lb,\u00A01/300,转角区\n"
@@ -346,28 +346,28 @@ const MessyTable kMessyTablesCases[] = {
                {}},
     // A stray quote in A1's note, another in A2's: A2 inside A1's note, or a note of two lines.
     MessyTable{"StrayQuotesInTwoNotesTakeTheRowBetweenThem",
-               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重qG,面板高度,结构类型,备注\n"
                "A1,2.5,1500,2400,0.4,Lb,1/800,\"大面\n"
                "A2,2.5,1500,4000,0.4,Lb,1/300,\"转角区\n"
                "A3,3.0,1200,2400,0.45,La,1/550、1/800,\n",
                {{"A1", "第 8 列的引号跨过 1 个换行"}},
                {"A2"}},
     MessyTable{"ANegativeLoadAndASideInMetres",
-               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重qG,面板高度,结构类型,备注\n"
                "A1,-2.5,1500,2400,0.4,Lb,1/800,\n"
                "A2,2.5,1.5m,4000,0.4,Lb,1/300,转角区\n"
                "A3,3.0,1200,2400,0.45,La,1/550、1/800,\n",
                {{"A1", "“-2.5”是负数"}, {"A2", "“1.5m”不是数值（单位应为 mm）"}},
                {}},
     MessyTable{"ANumberItsWriterDidNotQuote",
-               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重qG,面板高度,结构类型,备注\n"
                "A1,2.5,1,500,2400,0.4,Lb,1/800,\n"
                "A2,2.5,1500,4000,0.4,Lb,1/300,转角区\n"
                "A3,3.0,1200,2400,0.45,La,1/550、1/800\n",
                {{"A1", "没有加引号的“1,500”或“1,5”会被拆成两格"}},
                {}},
     MessyTable{"AQuoteNeverClosed",
-               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重Gk,面板高度,结构类型,备注\n"
+               "编号,风荷载设计值,玻璃短边La,玻璃长边Lb,自重qG,面板高度,结构类型,备注\n"
                "A1,2.5,1500,2400,0.4,Lb,1/800,\n"
                "A2,2.5,1500,4000,0.4,Lb,1/300,\"转角区\n"
                "A3,3.0,1200,2400,0.45,La,1/550、1/800,\n",
@@ -407,18 +407,22 @@ const RefusedTable kRefusedTablesCases[] = {
     RefusedTable{"NoHeaderAndAMarkFirst", "A1,2.5,1500,2400,0.4\nA2,2.5,1500,4000,0.4\n", false, ""},
     RefusedTable{"AHeaderThisProgramCannotRead", "编号,风压,宽,高,重\n2.5,1500,2400,0.4,A1\n", false,
                  "第 1 行不是可识别的表头，其下各行的数值不知各是哪一项"},
-    RefusedTable{"TwoColumnsAsSpecificAsEachOther", "风荷载,风荷载,La,Lb,Gk\n2.5,3.0,1500,2400,0.4\n", true,
+    RefusedTable{"TwoColumnsAsSpecificAsEachOther", "风荷载,风荷载,La,Lb,qG\n2.5,3.0,1500,2400,0.4\n", true,
                  "第 1 行是表头，但表头中“风荷载设计值”有两列：第 1 列“风荷载”和第 2 "
                  "列“风荷载”，无法确定用哪一列。"},
-    RefusedTable{"ASideInMetresByItsHeader", "标题\nw,La (m),Lb (m),Gk\n2.5,1.5,2.4,0.4\n", true,
+    RefusedTable{"ASideInMetresByItsHeader", "标题\nw,La (m),Lb (m),qG\n2.5,1.5,2.4,0.4\n", true,
                  "第 2 行是表头，但第 2 列“La (m)”的单位是 m，“玻璃短边La”应以 mm 计。"},
-    RefusedTable{"ASideInMetresByItsUnitsRow", "w,La,Lb,Gk\nkN/m2,m,m,kN/m2\n2.5,1.5,2.4,0.4\n", true,
+    RefusedTable{"ASideInMetresByItsUnitsRow", "w,La,Lb,qG\nkN/m2,m,m,kN/m2\n2.5,1.5,2.4,0.4\n", true,
                  "第 2 行是各列的单位，但第 2 列的单位是 m，“玻璃短边La”应以 mm 计。"},
     RefusedTable{"AWeightInKilograms", "w,La,Lb,自重(kg)\n2.5,1500,2400,86\n", true,
-                 "第 1 行是表头，但第 4 列“自重(kg)”的单位是 kg，“自重Gk”应以 kN/m² 计。"},
-    RefusedTable{"AHeaderWithoutANeededColumn", "w,La,Lb,备注\n2.5,1500,2400,x\n", true,
-                 "第 1 行是表头，但表头中没有“自重Gk”列。"},
-    RefusedTable{"AQuoteThatSwallowsTheTable", "\"立面A\nw,La,Lb,Gk\n2.5,1500,2400,0.4\n", false,
+                 "第 1 行是表头，但第 4 列“自重(kg)”的单位是 kg，“自重标准值Gk”应以 kN/m² 计。"},
+    RefusedTable{
+        "AHeaderWithoutANeededColumn", "w,La,Lb,备注\n2.5,1500,2400,x\n", true,
+        "第 1 行是表头，但表头中没有“自重qG”列（可写作 自重qG、自重设计值、重力荷载设计值、qG、design "
+        "self weight），也可给出“自重标准值Gk”列（可写作 自重标准值Gk、自重标准值、玻璃自重标准值、Gk、"
+        "自重、玻璃自重、self weight、standard self weight、characteristic self weight，qG = γG·Gk）或"
+        "“玻璃配置”列。"},
+    RefusedTable{"AQuoteThatSwallowsTheTable", "\"立面A\nw,La,Lb,qG\n2.5,1500,2400,0.4\n", false,
                  "第 1 行：第 1 列的引号没有闭合，其后 2 行都读进了这一格"},
     RefusedTable{"TextThatIsNoTable", "一段文字", false, ""},
     RefusedTable{"Nothing", "", false, ""}};
@@ -432,7 +436,7 @@ TEST(Schedule, WithoutAHeaderTheColumnsAreTheWindowsFourInputs) {
     ASSERT_TRUE(outcome.summary.tableFound);
     EXPECT_EQ(outcome.results[0][0], "立面A");  // the title as it was
     EXPECT_EQ(Cells(outcome.results[2].begin(), outcome.results[2].begin() + 5),
-              (Cells{"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", ""}));
+              (Cells{"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重qG", ""}));
     EXPECT_EQ(outcome.results[3][4], "A1");
     EXPECT_EQ(outcome.results[3][5], "9.375");
     // The window's initial choice: Lb, 1/800.
@@ -445,7 +449,7 @@ TEST(Schedule, WithoutAHeaderTheColumnsAreTheWindowsFourInputs) {
 // Cells beyond the header's columns come back too, after the results, and the row says so.
 TEST(Schedule, CellsBeyondTheHeaderComeBackAfterTheResults) {
     const ScheduleOutcome outcome =
-        CalculateSchedule("w\tLa\tLb\tGk\n2.5\t1500\t2400\t0.4\t多出\t一格\n2.5\t1500\t2400\t0.4\t\t\n", {});
+        CalculateSchedule("w\tLa\tLb\tqG\n2.5\t1500\t2400\t0.4\t多出\t一格\n2.5\t1500\t2400\t0.4\t\t\n", {});
     const Cells& longer = outcome.results[1];
     ASSERT_EQ(longer.size(), 4u + 11 + 2);
     EXPECT_EQ(longer[4], "9.375");
@@ -457,7 +461,7 @@ TEST(Schedule, CellsBeyondTheHeaderComeBackAfterTheResults) {
 // A later header in other columns: the rows below it are read by it, and the message says so.
 TEST(Schedule, AnotherTableBelowIsReadByItsOwnHeader) {
     const ScheduleOutcome outcome =
-        CalculateSchedule("w,La,Lb,Gk\n2.5,1500,2400,0.4\n\n立面B\nGk,Lb,La,w\n0.4,2400,1500,2.5\n", {});
+        CalculateSchedule("w,La,Lb,qG\n2.5,1500,2400,0.4\n\n立面B\nqG,Lb,La,w\n0.4,2400,1500,2.5\n", {});
     ASSERT_EQ(outcome.summary.calculated, 2);
     EXPECT_EQ(ResultsOf(outcome.results[1], 4), ResultsOf(outcome.results[5], 4));
     EXPECT_EQ(outcome.summary.columnsRead[4], "第 5 行的表头之下：");
@@ -496,7 +500,7 @@ TEST(Schedule, APanelListHasItsLoadsWorkedOutRowByRow) {
                          .glass = glass,
                          .factors = "",
                          .Gk = ""};
-        ASSERT_TRUE(CalculateLoads(loads, true, true).problems.empty());
+        ASSERT_TRUE(CalculateLoads(loads, true, WeightFrom::Glass).problems.empty());
         const Cells& result = outcome.results[static_cast<std::size_t>(row)];
         for (std::size_t i = 0; i < kLoadResults; ++i)
             EXPECT_EQ(result[at + kResultCount + i], LoadShown(loads, LoadResults()[i])) << i;
@@ -539,7 +543,7 @@ TEST(Schedule, ANumberNotQuotedInAPanelListWithoutAnInputsColumn) {
 
 TEST(Schedule, TheBuildingsDataMustBeWholeToWorkOutTheWindLoad) {
     const ScheduleOutcome outcome = CalculateSchedule(
-        "编号,基本风压,计算高度,地面粗糙度,玻璃短边La,玻璃长边Lb,自重Gk\nA1,0.55,50,B,1500,2400,0.4\n", {});
+        "编号,基本风压,计算高度,地面粗糙度,玻璃短边La,玻璃长边Lb,自重qG\nA1,0.55,50,B,1500,2400,0.4\n", {});
     EXPECT_EQ(outcome.summary.error,
               "第 1 行是表头，但表头中没有“风荷载设计值”列，由基本风压算它还需要“分区”“抗震设防烈度”列。");
     const ScheduleOutcome metres =
@@ -558,7 +562,7 @@ TEST(Schedule, TheTemplateCalculatesAsTheWindowItCameFrom) {
     window.Check1 = {1, 0, 0, 1, 0};
     const ScheduleOutcome outcome = CalculateSchedule(ScheduleText(ScheduleTemplate(window)), {});
     ASSERT_EQ(outcome.summary.calculated, 1);
-    const std::size_t columns = kScheduleFields;  // the template's: the window's inputs, the building's data
+    const std::size_t columns = kBuildingDataEnd;  // the template's: the window's inputs, the building's data
     EXPECT_EQ(ResultsOf(outcome.results[1], columns),
               WindowShows("2.5", "1500", "4000", true, {1, 0, 0, 1, 0}));
 }

@@ -137,8 +137,9 @@ async function closeDialog(page) {
 }
 
 const HINTS = [
-  { name: "Text2", text: "1,500", hint: "“1,500”将按 1 计算", Label8: "7" },
-  { name: "Text2", text: "１５００", hint: "“１５００”将按 0 计算，请使用半角数字", Label8: "7" },
+  { name: "Text2", text: "1,500.00", hint: "“1,500.00”将按 1500 计算", Label8: "9.375" },
+  { name: "Text2", text: "１５００", hint: "“１５００”将按 1500 计算", Label8: "9.375" },
+  { name: "Text2", text: "1,5", hint: "“1,5”将按 1 计算", Label8: "7" },
   { name: "Text1", text: "", hint: "空白，将按 0 计算", Label8: "7" },
   { name: "Text4", text: " 0 .4", hint: "", Label8: "9.375" },
 ];
@@ -482,20 +483,20 @@ const cases = {
   async "a schedule file chosen or dropped on the window, in GB18030, has its results downloaded beside it"() {
     const folder = mkdtempSync(join(tmpdir(), "vardelin-schedule-"));
     try {
-      // "面板,w,La,Lb,Gk" in GB18030, as Excel saves CSV on Chinese Windows.
+      // "面板,w,La,Lb,qG" in GB18030, as Excel saves CSV on Chinese Windows.
       const file = join(folder, "立面A.csv");
-      writeFileSync(file, Buffer.concat([Buffer.from([0xC3, 0xE6, 0xB0, 0xE5]), Buffer.from(",w,La,Lb,Gk\r\nA1,2.5,1500,2400,0.4\r\n")]));
+      writeFileSync(file, Buffer.concat([Buffer.from([0xC3, 0xE6, 0xB0, 0xE5]), Buffer.from(",w,La,Lb,qG\r\nA1,2.5,1500,2400,0.4\r\n")]));
       const page = await open();
       const session = await page.createCDPSession();
       await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, browserContextId: context.id });
       const [chooser] = await Promise.all([page.waitForFileChooser(), chooseFromWindowMenu(page, "打开面板表文件…")]);
       await chooser.accept([file]);
       await page.waitForFunction(() => document.getElementById("message").open);
-      const columns = "各项取自：\n风荷载设计值 ← 第 2 列“w”\n玻璃短边La ← 第 3 列“La”\n玻璃长边Lb ← 第 4 列“Lb”\n自重Gk ← 第 5 列“Gk”";
+      const columns = "各项取自：\n风荷载设计值 ← 第 2 列“w”\n玻璃短边La ← 第 3 列“La”\n玻璃长边Lb ← 第 4 列“Lb”\n自重qG ← 第 5 列“qG”";
       assert.equal((await dialogOf(page)).text, `已计算 1 行。\n${columns}\n结果已保存到“立面A_计算结果.csv”。`);
       await closeDialog(page);
       const csv = await downloaded(folder, "立面A_计算结果.csv");
-      assert.ok(csv.startsWith("\uFEFF面板,w,La,Lb,Gk,"), csv.slice(0, 40));
+      assert.ok(csv.startsWith("\uFEFF面板,w,La,Lb,qG,"), csv.slice(0, 40));
       assert.match(csv, /\r\nA1,2\.5,1500,2400,0\.4,9\.375,18\.462,5\.029,/);
 
       // Dropped on the window: the same.
@@ -548,7 +549,7 @@ const cases = {
     await enter(page, { Text3: "4000", Option1: true, ticks: [false, true, false, false, true] });
     await chooseFromWindowMenu(page, "复制面板表模板");
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
-      "风荷载设计值\t玻璃短边La\t玻璃长边Lb\t自重Gk\t面板高度\t结构类型\t基本风压\t计算高度\t地面粗糙度\t分区\t抗震设防烈度\t玻璃配置\t分项系数\n" +
+      "风荷载设计值\t玻璃短边La\t玻璃长边Lb\t自重qG\t面板高度\t结构类型\t基本风压\t计算高度\t地面粗糙度\t分区\t抗震设防烈度\t玻璃配置\t分项系数\n" +
       "2.5\t1500\t4000\t0.4\tLa\t1/800、1/300\t\t\t\t\t\t\t\n");
     await page.evaluate(() => navigator.clipboard.writeText("一段文字"));
     await chooseFromWindowMenu(page, "计算剪贴板中的面板表");

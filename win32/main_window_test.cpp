@@ -558,8 +558,9 @@ TEST_P(Form1Hints, MarkTheInputAndTellHowItIsRead) {
 
 const HintCase kForm1HintsCases[] = {
     HintCase{"Text2", "1500", "", "9.375", {170, 72, 183, 90}},
-    HintCase{"Text2", "1,500", "“1,500”将按 1 计算", "7", {170, 72, 183, 90}},
-    HintCase{"Text2", "１５００", "“１５００”将按 0 计算，请使用半角数字", "7", {170, 72, 183, 90}},
+    HintCase{"Text2", "1,500.00", "“1,500.00”将按 1500 计算", "9.375", {170, 72, 183, 90}},
+    HintCase{"Text2", "１５００", "“１５００”将按 1500 计算", "9.375", {170, 72, 183, 90}},
+    HintCase{"Text2", "1,5", "“1,5”将按 1 计算", "7", {170, 72, 183, 90}},
     HintCase{"Text1", "", "空白，将按 0 计算", "7", {170, 40, 183, 58}},
     HintCase{"Text4", " 0 .4", "", "9.375", {170, 136, 183, 154}},
     HintCase{"Text4", "0,4", "“0,4”将按 0 计算", "9.375", {170, 136, 183, 154}}};
@@ -608,7 +609,7 @@ TEST_F(Form1Window, AScreenReaderHasTheHintAsTheTextBoxsDescription) {
     if (!AnnotationsWork())
         GTEST_SKIP() << "this Windows keeps no accessibility annotations (Wine 8 has none)";
     Type("Text2", "1,500");
-    EXPECT_EQ(AccessibleDescription(Named("Text2")), "“1,500”将按 1 计算");
+    EXPECT_EQ(AccessibleDescription(Named("Text2")), "“1,500”将按 1500 计算");
     Type("Text2", "1500");
     EXPECT_EQ(AccessibleDescription(Named("Text2")), "");
 }
@@ -868,12 +869,12 @@ TEST_F(Form1Window, TheLoadsDialogCancelledOrWithoutGlassLeavesTheSelfWeight) {
             TypeIn(dialog, "BasicPressureBox", "0.55");
             TypeIn(dialog, "HeightBox", "50");
             EXPECT_NE(
-                TextOf(LoadsDialogControlOf(dialog, "NoteLabel")).find("取窗口中的自重 0.4 kN/m² 为 Gk"),
+                TextOf(LoadsDialogControlOf(dialog, "NoteLabel")).find("Gk = qG/γG = 0.4 / 1.3 = 0.308"),
                 std::string::npos);
             EXPECT_EQ(TextOf(LoadsDialogControlOf(dialog, "GkResult")), "");
             SendMessageW(LoadsDialogControlOf(dialog, cancel ? "CancelButton" : "OkButton"), BM_CLICK, 0, 0);
         });
-        EXPECT_EQ(Text("Text1"), cancel ? "2.5" : "2.599");
+        EXPECT_EQ(Text("Text1"), cancel ? "2.5" : "2.573");
         EXPECT_EQ(Text("Text4"), "0.4");
     }
 }
@@ -971,7 +972,7 @@ TEST_F(Form1Window, AScheduleFileInGbkHasItsResultsSavedBesideIt) {
     const std::wstring path = std::wstring(folder) + L"立面A.csv";
     std::FILE* file = _wfopen(path.c_str(), L"wb");
     ASSERT_NE(file, nullptr);
-    std::fputs("\xC3\xE6\xB0\xE5,w,La,Lb,Gk\r\nA1,2.5,1500,2400,0.4\r\n", file);  // "面板" in GBK
+    std::fputs("\xC3\xE6\xB0\xE5,w,La,Lb,qG\r\nA1,2.5,1500,2400,0.4\r\n", file);  // "面板" in GBK
     std::fclose(file);
     const std::wstring results = std::wstring(folder) + L"立面A_计算结果.csv";
     DeleteFileW(results.c_str());  // none from an earlier run, which the window would ask about
@@ -985,7 +986,7 @@ TEST_F(Form1Window, AScheduleFileInGbkHasItsResultsSavedBesideIt) {
             csv.append(piece, read);
         std::fclose(saved);
     }
-    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF面板,w,La,Lb,Gk,", 0), 0u);
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF面板,w,La,Lb,qG,", 0), 0u);
     EXPECT_NE(csv.find("\r\nA1,2.5,1500,2400,0.4,9.375,18.462,5.029,"), std::string::npos) << csv;
     DeleteFileW(path.c_str());
     DeleteFileW(results.c_str());
@@ -1021,9 +1022,8 @@ TEST_F(Form1Window, AWorkbookDroppedOnTheWindowOpensAsAFileDoes) {
     EXPECT_EQ(table.error, "");
     ASSERT_GT(table.rows.size(), 2u);
     const Cells& first = table.rows[2].cells;
-    EXPECT_EQ(
-        std::vector<std::string>(first.begin(), first.begin() + 9),
-        (std::vector<std::string>{"A-01", "2.5", "1500", "2400", "0.4", "", "转角", "9.375", "18.462"}));
+    EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 9),
+              (std::vector<std::string>{"A-01", "2.5", "1500", "2400", "0.4", "", "转角", "9.375", "24"}));
     DeleteFileW(path.c_str());
     DeleteFileW(results.c_str());
 }
@@ -1049,7 +1049,7 @@ TEST_F(Form1Window, EarlierResultsAreReplacedOnlyWhenTheUserSaysSo) {
         }
         return text;
     };
-    write(path, "w,La,Lb,Gk\r\n2.5,1500,2400,0.4\r\n");
+    write(path, "w,La,Lb,qG\r\n2.5,1500,2400,0.4\r\n");
     write(results, "earlier results");
 
     const std::vector<SeenBox> cancelled = AnsweringEach([&] { OpenScheduleFile(form, path); }, {IDCANCEL});
@@ -1063,7 +1063,7 @@ TEST_F(Form1Window, EarlierResultsAreReplacedOnlyWhenTheUserSaysSo) {
     ASSERT_EQ(replaced.size(), 2u);
     EXPECT_NE(replaced[1].text.find("结果已保存到“" + Utf8(results) + "”。"), std::string::npos)
         << replaced[1].text;
-    EXPECT_EQ(contents().rfind("\xEF\xBB\xBFw,La,Lb,Gk,", 0), 0u);
+    EXPECT_EQ(contents().rfind("\xEF\xBB\xBFw,La,Lb,qG,", 0), 0u);
     DeleteFileW(path.c_str());
     DeleteFileW(results.c_str());
 }
@@ -1091,7 +1091,7 @@ TEST_F(Form1Window, SaveAsPutsTheResultsInAnotherFileAndKeepsTheEarlierOnes) {
         }
         return text;
     };
-    write(path, "w,La,Lb,Gk\r\n2.5,1500,2400,0.4\r\n");
+    write(path, "w,La,Lb,qG\r\n2.5,1500,2400,0.4\r\n");
     write(results, "earlier results");
     DeleteFileW(other.c_str());
 
@@ -1113,7 +1113,7 @@ TEST_F(Form1Window, SaveAsPutsTheResultsInAnotherFileAndKeepsTheEarlierOnes) {
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_NE(boxes[1].text.find("结果已保存到“" + Utf8(other) + "”。"), std::string::npos)
             << boxes[1].text;
-        EXPECT_EQ(contents(other).rfind("\xEF\xBB\xBFw,La,Lb,Gk,", 0), 0u);
+        EXPECT_EQ(contents(other).rfind("\xEF\xBB\xBFw,La,Lb,qG,", 0), 0u);
     }
     for (const std::wstring& name : {path, results, other}) DeleteFileW(name.c_str());
 }
@@ -1124,7 +1124,7 @@ TEST_F(Form1Window, TheScheduleTemplateCarriesTheWindowsInputs) {
     RunCommand(form, CommandId::CopyScheduleTemplate);
     EXPECT_EQ(ClipboardTable(),
               (std::vector<Cells>{
-                  {"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重Gk", "面板高度", "结构类型", "基本风压",
+                  {"风荷载设计值", "玻璃短边La", "玻璃长边Lb", "自重qG", "面板高度", "结构类型", "基本风压",
                    "计算高度", "地面粗糙度", "分区", "抗震设防烈度", "玻璃配置", "分项系数"},
                   {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300", "", "", "", "", "", "", ""}}));
 }
