@@ -138,6 +138,16 @@ std::string BuildingDataHelp() {
            factors + "; or " + others + ",\nγw/γE (γG " + gammaG + ") or γw/γE/γG.\n";
 }
 
+// The names each structure type may be written by in a schedule's cell, by its drift limit.
+std::string StructureTypesHelp() {
+    std::string help = FieldCaption(ScheduleField::StructureTypes) +
+                       "可写层间位移角限值或名称（“钢砼”“钢筋混凝土”和“结构”可有可无；"
+                       "“框架”须写明钢筋混凝土或钢）：\n";
+    for (int type = 0; type < 5; ++type)
+        help += "  " + DriftLimitOf(type) + "  " + StructureTypeNames(type) + "\n";
+    return help;
+}
+
 // How a schedule's columns are named, in the program's own names and defaults.
 std::string ScheduleHelp() {
     std::string captions, symbols;
@@ -157,16 +167,14 @@ std::string ScheduleHelp() {
            structureTypes + "\n（如 " + drifts +
            "）；没有表头时各行前四格依次为这四项的数值。其余各列原样保留在结果旁。\n"
            "每格须是数值（可有千位分隔和本列的单位，如 1,500、1500mm），否则该行不计算。\n" +
-           FieldCaption(ScheduleField::SelfWeight) + "是自重设计值 qG = γG·Gk；列名写作" +
-           AcceptedNames(ScheduleField::StandardWeight) + "时是标准值 Gk，\n由该行的 γG 算出 qG（" +
+           FieldCaption(ScheduleField::SelfWeight) +
+           " 是自重设计值 qG = γG·Gk；列名为自重Gk、自重标准值、玻璃自重、Gk 等时是标准值 Gk，\n"
+           "由该行的 γG 算出 qG（" +
            factorsDefault + " 取 " + gammaG +
-           "），地震作用取 Gk。\n"
-           "没有"
+           "），地震作用取 Gk；只写“自重”时按标准值计。\n"
            "没有" +
-           panelHeight + "、" + structureTypes + "列时取 " + height + "、" + types +
-           "。\n"
-           "Headers (below titles, if any): " +
-           symbols +
+           panelHeight + "、" + structureTypes + "列时取 " + height + "、" + types + "。\n" +
+           StructureTypesHelp() + "Headers (below titles, if any): " + symbols +
            ", and optionally the panel height (La or Lb) and\n"
            "the structure types (" +
            DriftLimitOf(1) + ", " + DriftLimitOf(4) +

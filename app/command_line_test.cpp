@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form/release.h"
+#include "schedule/schedule_cells.h"
 #include "tables/text_encoding.h"
 
 namespace {
@@ -266,6 +267,22 @@ TEST(CommandLine, EarlierResultsStayUnlessNewOnesAreWrittenWhole) {
 }
 
 }  // namespace
+
+// The help and the README list the structure types' names from the same table.
+TEST(CommandLine, TheHelpAndTheReadmeNameTheStructureTypesAlike) {
+    const std::string help = RunWith({"--help"}, "").out;
+    std::FILE* file = std::fopen(VARDELIN_FIXTURES "/../../README.md", "rb");
+    ASSERT_NE(file, nullptr);
+    std::string readme;
+    for (int c; (c = std::fgetc(file)) != EOF;) readme += static_cast<char>(c);
+    std::fclose(file);
+    for (int type = 0; type < 5; ++type) {
+        const std::string names = StructureTypeNames(type);
+        EXPECT_NE(help.find("  " + DriftLimitOf(type) + "  " + names + "\n"), std::string::npos) << names;
+        EXPECT_NE(readme.find("| " + DriftLimitOf(type) + " | " + names + " |\n"), std::string::npos)
+            << names;
+    }
+}
 
 // A workbook's panel list, found on its second sheet behind a cover, each row calculated as the
 // same row of text would be; a formula without its value and a date refused, each named.

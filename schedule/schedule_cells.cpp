@@ -19,16 +19,68 @@ const std::array<std::string, 5>& DriftLimits() {
     return limits;
 }
 
-// The types by their whole captions, then by their names without the drift limits, longest first,
-// as a cell is compared: a caption may hold a separator ("多、高层钢结构(1/300)").
+// The names each type is written by in a cell: the names its check box's caption lists, the usual
+// others, and each with or without the concrete types' "钢砼" or "钢筋混凝土" before it and "结构"
+// after it. A name that fits two types is not among them; the reading names both.
+const std::array<std::vector<std::string>, 5>& TypeNameTable() {
+    static const std::array<std::vector<std::string>, 5> names = [] {
+        std::array<std::vector<std::string>, 5> all;
+        for (std::size_t type = 0; type < 5; ++type) {
+            std::string caption = TypeCaption(type);
+            caption.erase(caption.rfind('('));
+            for (std::size_t start = 0; start <= caption.size();) {
+                const std::size_t end = std::min(caption.find("，", start), caption.size());
+                all[type].push_back(caption.substr(start, end - start));
+                start = end + std::string_view("，").size();
+            }
+        }
+        all[0].insert(all[0].end(), {"钢砼框架", "混凝土框架"});
+        all[1].insert(all[1].end(), {"框架-剪力墙", "框剪", "框架-筒体"});
+        all[3].insert(all[3].end(), {"框支层", "框支剪力墙", "部分框支剪力墙"});
+        all[2].insert(all[2].end(), {"筒中筒"});
+        all[4].insert(all[4].end(), {"钢结构", "多高层钢结构", "高层钢结构", "多层钢结构"});
+        return all;
+    }();
+    return names;
+}
+
+// A name as a cell is compared: normalised, without dashes ("框架—剪力墙", "框架剪力墙"), the
+// blanks that separate names kept where asked.
+std::string TypeKey(std::string_view text, bool keepBlanks = false) {
+    std::string key = Normalised(text, keepBlanks);
+    for (const std::string_view dash : {"-", "—", "–", "~", "－"})
+        for (std::size_t at = key.find(dash); at != std::string::npos; at = key.find(dash))
+            key.erase(at, dash.size());
+    return key;
+}
+
+// Names that fit two types: a frame may be of concrete or of steel.
+bool FitsTwoTypes(std::string_view token) { return token == "框架" || token == "框架结构"; }
+
+// Every name a type is written by, as compared, longest first: a longer name holds a shorter one
+// ("框架剪力墙", "剪力墙"), and a name may hold a separator ("多、高层钢结构").
 const std::vector<std::pair<std::string, std::size_t>>& WholeTypeNames() {
     static const std::vector<std::pair<std::string, std::size_t>> names = [] {
         std::vector<std::pair<std::string, std::size_t>> all;
-        for (std::size_t type = 0; type < 5; ++type) {
-            const std::string caption = Normalised(TypeCaption(type), true);
-            all.push_back({caption, type});
-            all.push_back({caption.substr(0, caption.rfind('(')), type});
-        }
+        const auto add = [&all](const std::string& name, std::size_t type) {
+            if (std::none_of(all.begin(), all.end(), [&](const auto& known) { return known.first == name; }))
+                all.push_back({name, type});
+        };
+        for (std::size_t type = 0; type < 5; ++type)
+            for (const std::string& name : TypeNameTable()[type]) {
+                std::string bare = TypeKey(name);
+                for (const std::string_view concrete : {"钢筋混凝土", "钢砼", "混凝土"})
+                    if (type < 4 && bare.starts_with(concrete)) bare.erase(0, concrete.size());
+                std::vector<std::string> forms = {bare};
+                if (type < 4)
+                    for (const char* concrete : {"钢筋混凝土", "钢砼", "混凝土"})
+                        forms.push_back(concrete + bare);
+                for (const std::string& form : forms) {
+                    if (FitsTwoTypes(form)) continue;
+                    add(form, type);
+                    if (!form.ends_with("结构")) add(form + "结构", type);
+                }
+            }
         std::stable_sort(all.begin(), all.end(),
                          [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
         return all;
@@ -83,8 +135,8 @@ StructureTypesCell ReadStructureTypes(std::string_view cell) {
             (*read.Check1)[type] = 1;
             return read;
         }
-    std::string rest = Normalised(cell, true);
-    if (rest.find_first_not_of(' ') == std::string::npos) return {};
+    if (Normalised(cell, false).empty()) return {};
+    std::string rest = TypeKey(cell, true);
     std::array<int, 5> Check1{};
     StructureTypesCell read;
     // Most cells name one type by its drift limit.
@@ -95,10 +147,23 @@ StructureTypesCell ReadStructureTypes(std::string_view cell) {
             return read;
         }
 
+    // A name perhaps followed by its drift limit, "框架-剪力墙(1/800)", which must be its own.
     for (const auto& [whole, type] : WholeTypeNames())
         for (std::size_t at = rest.find(whole); at != std::string::npos; at = rest.find(whole)) {
+            std::size_t length = whole.size();
+            if (rest.compare(at + length, 1, "(") == 0) {
+                const std::size_t close = rest.find(')', at + length);
+                const std::string limit =
+                    close == std::string::npos ? "" : rest.substr(at + length + 1, close - at - length - 1);
+                if (limit != DriftLimits()[type]) {
+                    read.error = "“" + std::string(cell) + "”中" + TypeCaption(type) + "的层间位移角限值是 " +
+                                 DriftLimits()[type] + "，不是 " + (limit.empty() ? "“”" : limit);
+                    return read;
+                }
+                length = close + 1 - at;
+            }
             Check1[type] = 1;
-            rest.replace(at, whole.size(), " ");
+            rest.replace(at, length, " ");
         }
 
     for (const std::string_view separator : {"、", ",", ";"})
@@ -113,8 +178,14 @@ StructureTypesCell ReadStructureTypes(std::string_view cell) {
         std::optional<std::size_t> found;
         for (std::size_t type = 0; type < 5 && !found; ++type)
             if (token == DriftLimits()[type]) found = type;
+        if (!found && FitsTwoTypes(token)) {
+            read.error = "结构类型“" + token + "”有两种可能：" + TypeCaption(0) + "或" + TypeCaption(4) +
+                         "，请写出全名";
+            return read;
+        }
         if (!found) {
-            read.error = "“" + token + "”不是结构类型，应为 " + DriftLimitList() + " 或结构类型的名称";
+            read.error = "“" + token + "”不是结构类型，应为 " + DriftLimitList() +
+                         " 或结构类型的名称（如 框架-剪力墙、剪力墙、钢结构）";
             return read;
         }
         Check1[*found] = 1;
@@ -128,6 +199,13 @@ StructureTypesCell ReadStructureTypes(std::string_view cell) {
     }
     read.Check1 = Check1;
     return read;
+}
+
+std::string StructureTypeNames(int type) {
+    std::string names;
+    for (const std::string& name : TypeNameTable()[static_cast<std::size_t>(type)])
+        names += (names.empty() ? "" : "，") + name;
+    return names;
 }
 
 std::string StructureTypesText(const std::array<int, 5>& Check1) {

@@ -18,16 +18,22 @@ struct PanelHeightCell {
 };
 PanelHeightCell ReadPanelHeight(std::string_view cell);
 
-// The tick states a structure-type cell gives: types written as their drift limits ("1/800") or
-// their captions, several separated by "、", ",", ";" or blanks, a whole caption recognised before
-// the cell is split. A drift limit two types share ticks the first of them, with a hint that says
-// so. None for a blank cell; an error text naming what is not a structure type.
+// The tick states a structure-type cell gives: types written as their drift limits ("1/800"), their
+// captions or any of their names ("框架-核心筒", "剪力墙", "钢砼筒中筒", "钢结构"), with or without
+// "钢砼" or "钢筋混凝土" before and "结构" after, dashes or not, a drift limit in brackets after a
+// name checked; several separated by "、", ",", ";" or blanks, whole names recognised before the
+// cell is split. A drift limit two types share ticks the first of them, with a hint that says so.
+// None for a blank cell; an error text naming what is not a structure type, or a name that fits
+// two ("框架").
 struct StructureTypesCell {
     std::optional<std::array<int, 5>> Check1;
     std::string hint;
     std::string error;
 };
 StructureTypesCell ReadStructureTypes(std::string_view cell);
+
+// The names a structure type is written by, as the help lists them: "钢砼框架-剪力墙，框架-核心筒……".
+std::string StructureTypeNames(int type);
 
 // A structure type's drift limit as a cell writes it: "1/800".
 std::string DriftLimitOf(int type);

@@ -120,7 +120,42 @@ const TypesCase kStructureTypesCases[] = {
               "1/800、1/900",
               {},
               "",
-              "“1/900”不是结构类型，应为 1/550、1/800、1/1000、1/300 或结构类型的名称"}};
+              "“1/900”不是结构类型，应为 1/550、1/800、1/1000、1/300 或结构类型的名称（如 "
+              "框架-剪力墙、剪力墙、钢结构）"},
+    // Each name the check boxes' captions list, and the usual others, as engineers write them.
+    TypesCase{"AFrameWithCoreWall", "框架-核心筒", {0, 1, 0, 0, 0}, "", ""},
+    TypesCase{"ShearWalls", "剪力墙", {0, 0, 1, 0, 0}, "", ""},
+    TypesCase{"TubeInTubeOfConcrete", "钢砼筒中筒", {0, 0, 1, 0, 0}, "", ""},
+    TypesCase{"FrameShearWall", "框架-剪力墙", {0, 1, 0, 0, 0}, "", ""},
+    TypesCase{"FrameShearWallWithoutTheDash", "框架剪力墙结构", {0, 1, 0, 0, 0}, "", ""},
+    TypesCase{"FrameShearWallAbbreviated", "框剪", {0, 1, 0, 0, 0}, "", ""},
+    TypesCase{"AnEmDash", "框架—核心筒", {0, 1, 0, 0, 0}, "", ""},
+    TypesCase{"SlabColumnShearWall", "钢筋混凝土板柱-剪力墙", {0, 1, 0, 0, 0}, "", ""},
+    TypesCase{"AConcreteFrame", "钢筋混凝土框架结构", {1, 0, 0, 0, 0}, "", ""},
+    TypesCase{"AConcreteFrameShort", "钢砼框架", {1, 0, 0, 0, 0}, "", ""},
+    TypesCase{"ATransferStorey", "框支层", {0, 0, 0, 1, 0}, "", ""},
+    TypesCase{"PartialFrameSupportedShearWalls", "部分框支剪力墙", {0, 0, 0, 1, 0}, "", ""},
+    TypesCase{"Steel", "钢结构", {0, 0, 0, 0, 1}, "", ""},
+    TypesCase{"HighRiseSteel", "高层钢结构", {0, 0, 0, 0, 1}, "", ""},
+    TypesCase{"ANameWithItsDriftLimit", "框架-剪力墙(1/800)", {0, 1, 0, 0, 0}, "", ""},
+    TypesCase{"SeveralNames", "框架-核心筒、剪力墙 钢结构", {0, 1, 1, 0, 1}, "", ""},
+    TypesCase{"ANameWithAnotherDriftLimit",
+              "框架-剪力墙(1/550)",
+              {},
+              "",
+              "“框架-剪力墙(1/550)”中钢砼框架-剪力墙，框架-核心筒，板柱-剪力墙(1/800)的层间位移角限值是 "
+              "1/800，不是 "
+              "1/550"},
+    TypesCase{"AFrameOfWhat",
+              "框架",
+              {},
+              "",
+              "结构类型“框架”有两种可能：钢筋混凝土框架(1/550)或多、高层钢结构(1/300)，请写出全名"},
+    TypesCase{"AFrameStructureOfWhat",
+              "剪力墙、框架结构",
+              {},
+              "",
+              "结构类型“框架结构”有两种可能：钢筋混凝土框架(1/550)或多、高层钢结构(1/300)，请写出全名"}};
 
 INSTANTIATE_TEST_SUITE_P(Cells, StructureTypes, testing::ValuesIn(kStructureTypesCases),
                          [](const testing::TestParamInfo<TypesCase>& info) { return info.param.name; });
@@ -140,6 +175,21 @@ TEST(StructureTypes, TheTemplatesTextReadsBackAsTheSameTicks) {
         EXPECT_EQ(ReadStructureTypes(text).hint, "") << text;
     }
     EXPECT_EQ(StructureTypesText({1, 0, 1, 1, 0}), "1/550、钢砼筒中筒，剪力墙(1/1000)、钢砼框支层(1/1000)");
+}
+
+// Every name the help lists is read as its type.
+TEST(StructureTypes, EveryNameListedReadsAsItsType) {
+    for (int type = 0; type < 5; ++type) {
+        const std::string names = StructureTypeNames(type);
+        for (std::size_t start = 0; start < names.size();) {
+            const std::size_t end = std::min(names.find("，", start), names.size());
+            const std::string name = names.substr(start, end - start);
+            start = end + std::string_view("，").size();
+            std::array<int, 5> ticks{};
+            ticks[static_cast<std::size_t>(type)] = 1;
+            EXPECT_EQ(ReadStructureTypes(name).Check1, ticks) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -93,9 +93,9 @@ TEST_F(PastedTable, HintsFaultsAndUnreadableRowsNameTheirColumn) {
     EXPECT_EQ(Row(6)[Cs2], "计算出错：溢出");
     for (int result = TsT; result <= Ts; ++result)
         EXPECT_EQ(Row(6)[static_cast<std::size_t>(result)], "") << result;
-    EXPECT_EQ(
-        Row(8)[Note],
-        "无法读取：“结构类型”列的“1/900”不是结构类型，应为 1/550、1/800、1/1000、1/300 或结构类型的名称");
+    EXPECT_EQ(Row(8)[Note],
+              "无法读取：“结构类型”列的“1/900”不是结构类型，应为 1/550、1/800、1/1000、1/300 "
+              "或结构类型的名称（如 框架-剪力墙、剪力墙、钢结构）");
     for (int result = Cs1; result <= Ts; ++result)
         EXPECT_EQ(Row(8)[static_cast<std::size_t>(result)], "") << result;
 }
