@@ -170,7 +170,7 @@ TEST(CommandLine, TheExitCodeSaysWhetherEveryRowWasCalculated) {
     EXPECT_EQ(faults.status, 1);
     EXPECT_TRUE(faults.err.starts_with("第 2 行：计算出错：溢出\n第 4 行：无法读取：“La”列的“1,5”不是数值"))
         << faults.err;
-    EXPECT_NE(faults.err.find("已计算 1 行。\n第 2 行计算出错，见该行结果。\n第 4 行无法读取"),
+    EXPECT_NE(faults.err.find("已计算 1 行。\n第 2 行计算出错，见该行结果：\n  第 2 行：计算出错：溢出\n第 4 行无法读取"),
               std::string::npos)
         << faults.err;
     const Ran noColumn = RunWith({"--schedule", "-"}, "w,La,Lb\n2.5,1500,2400\n");

@@ -284,7 +284,29 @@ void ScheduleCalculator::WriteResults(const RowOutcome& outcome, Cells& result) 
     }
 }
 
+void ScheduleCalculator::Reason(ReasonKind kind, const std::string& reason, int number) {
+    std::vector<RowsWithReason>& reasons = kind == ReasonKind::Unreadable ? summary_.unreadableWhy
+                                           : kind == ReasonKind::Faulted  ? summary_.faultedWhy
+                                                                          : summary_.hints;
+    auto& index = reasonIndex_[static_cast<std::size_t>(kind)];
+    auto [at, added] = index.try_emplace(reason, reasons.size());
+    if (added && reasons.size() == kMaxReasons) {
+        index.erase(at);
+        ++summary_.reasonsLeftOut;
+        return;
+    }
+    if (added) reasons.push_back({reason, {}, 0});
+    RowsWithReason& rows = reasons[at->second];
+    if (rows.rows.size() < kRowsKeptPerReason) rows.rows.push_back(number);
+    ++rows.count;
+}
+
 void ScheduleCalculator::Count(int number, const RowOutcome& outcome, const Cells& result) {
+    if (outcome.kind != RowKind::Blank && outcome.kind != RowKind::NoInputs)
+        for (const std::string& hint : outcome.hints) Reason(ReasonKind::Hint, hint, number);
+    if (outcome.kind == RowKind::Unreadable)
+        for (const std::string& problem : outcome.problems) Reason(ReasonKind::Unreadable, problem, number);
+    if (outcome.kind == RowKind::Faulted) Reason(ReasonKind::Faulted, FaultText(*outcome.fault), number);
     switch (outcome.kind) {
     case RowKind::Blank: return;
     case RowKind::NoInputs: summary_.passedOver.push_back(number); return;

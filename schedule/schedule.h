@@ -7,6 +7,7 @@
 // rows unless the schedule's record is asked for.
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,11 +21,24 @@
 #include "tables/delimited_text.h"
 
 // Rows by their number in the table as the spreadsheet counts them, the first being row 1.
+// The rows that share one reason, in words: "“结构类型”列的“框架”……" and the rows it was given for.
+struct RowsWithReason {
+    std::string reason;
+    std::vector<int> rows;  // the first few
+    std::size_t count = 0;  // all of them
+};
+// At most so many reasons of each kind, and so many rows of each, however long the table.
+inline constexpr std::size_t kMaxReasons = 100;
+inline constexpr std::size_t kRowsKeptPerReason = 10;
+
 struct ScheduleSummary {
     bool tableFound = false;  // a header, or rows of numbers without one
     int calculated = 0;       // rows whose every result was reached, those that warn among them
     std::vector<int> warned, faulted, unreadable;
     std::vector<int> passedOver;           // rows among the panels without a number: totals, notes
+    // Why rows could not be read, why they faulted, and what rows were told, each reason once.
+    std::vector<RowsWithReason> unreadableWhy, faultedWhy, hints;
+    std::size_t reasonsLeftOut = 0;  // beyond kMaxReasons of a kind
     std::vector<std::string> columnsRead;  // each input and the column it was taken from
     std::vector<std::string> setAside;     // header words that could have named an input, and why not
     std::string error;                     // why the table cannot be calculated, or ""
@@ -79,6 +93,9 @@ private:
     void WriteResults(const RowOutcome& outcome, Cells& result) const;
     // The row in the summary, the envelope, the record and the rows to name.
     void Count(int number, const RowOutcome& outcome, const Cells& result);
+    enum class ReasonKind { Unreadable, Faulted, Hint };
+    // A row under one of its reasons, the same words gathering the rows.
+    void Reason(ReasonKind kind, const std::string& reason, int number);
     // Where a row's note stands among its result cells, its hints after it; and how many there are.
     std::size_t Note() const { return ResultCount(); }
     std::size_t ResultCells() const { return Note() + 2; }
@@ -99,6 +116,7 @@ private:
     std::size_t headerLine_ = 0;
     ScheduleSummary summary_;
     std::vector<std::string> reports_;
+    std::array<std::map<std::string, std::size_t>, 3> reasonIndex_;  // each kind's reasons, by their words
     ScheduleEnvelope envelope_;
     ScheduleRecord record_;
 };

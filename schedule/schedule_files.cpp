@@ -44,7 +44,7 @@ ScheduleDone SaveResults(OpenedSchedule opened, const std::string& resultsFile) 
                 std::nullopt};
     const std::string bytes =
         WorkbookFormatOf(resultsFile, "") == WorkbookFormat::Xlsx
-            ? ScheduleXlsx(opened.outcome, ScheduleMessage(opened.outcome.summary, "").text)
+            ? ScheduleXlsx(opened.outcome, ScheduleMessage(opened.outcome.summary, "", true).text)
             : ScheduleCsv(opened.outcome.results);
     if (const std::string error = SaveWhole(resultsFile, bytes); !error.empty())
         return {{Message::Icon::Error, kScheduleTitle,

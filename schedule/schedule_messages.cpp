@@ -14,17 +14,44 @@ std::string RowList(const std::vector<int>& rows) {
            (rows.size() > 10 ? " 等 " + IntegerText(static_cast<int>(rows.size())) + " 行" : " 行");
 }
 
+// The reasons of one kind, each with its rows: "  第 3、7、9 行：结构类型“框架”有两种可能……"; the
+// first few where `every` is false, and how many more.
+std::string Reasons(const std::vector<RowsWithReason>& reasons, bool every, const char* seeWhere) {
+    constexpr std::size_t kShown = 5;
+    std::string text;
+    for (std::size_t i = 0; i < reasons.size() && (every || i < kShown); ++i) {
+        const RowsWithReason& each = reasons[i];
+        std::string rows;
+        for (std::size_t r = 0; r < each.rows.size(); ++r) rows += (r ? "、" : "") + IntegerText(each.rows[r]);
+        text += "\n  第 " + rows +
+                (each.count > each.rows.size() ? " 等 " + IntegerText(static_cast<int>(each.count)) + " 行"
+                                                : " 行") +
+                "：" + each.reason;
+    }
+    if (!every && reasons.size() > kShown)
+        text += "\n  另有 " + IntegerText(static_cast<int>(reasons.size() - kShown)) + " 种，见" + seeWhere;
+    return text;
+}
+
 }  // namespace
 
-Message ScheduleMessage(const ScheduleSummary& summary, const std::string& whereTheResultsWent) {
+Message ScheduleMessage(const ScheduleSummary& summary, const std::string& whereTheResultsWent, bool every) {
     if (!summary.error.empty())
         return {Message::Icon::Error, kScheduleTitle, summary.error + "\n没有计算任何一行，也没有写出结果。"};
     std::string text = "已计算 " + IntegerText(summary.calculated) + " 行。";
     if (!summary.warned.empty())
         text +=
             "\n" + RowList(summary.warned) + "的结构胶厚度大于 " + ConstantText(kMaximumThickness) + " mm。";
-    if (!summary.faulted.empty()) text += "\n" + RowList(summary.faulted) + "计算出错，见该行结果。";
-    if (!summary.unreadable.empty()) text += "\n" + RowList(summary.unreadable) + "无法读取，见该行“注意”。";
+    if (!summary.faulted.empty())
+        text += "\n" + RowList(summary.faulted) + "计算出错，见该行结果：" +
+                Reasons(summary.faultedWhy, every, "各行结果");
+    if (!summary.unreadable.empty())
+        text += "\n" + RowList(summary.unreadable) + "无法读取，见该行“注意”：" +
+                Reasons(summary.unreadableWhy, every, "各行的“注意”");
+    if (!summary.hints.empty())
+        text += "\n提示：" + Reasons(summary.hints, every, "各行的“提示”");
+    if (summary.reasonsLeftOut > 0)
+        text += "\n另有 " + IntegerText(static_cast<int>(summary.reasonsLeftOut)) + " 种原因未列出，见各行。";
     if (!summary.passedOver.empty())
         text += "\n" + RowList(summary.passedOver) + "各输入列中没有数字，原样保留。";
     text += "\n各项取自" + (summary.sheet.empty() ? std::string() : summary.sheet) + "：";

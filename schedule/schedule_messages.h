@@ -15,7 +15,10 @@ inline constexpr char kScheduleTitle[] = "面板表";
 // Why results are never written over the schedule they come from, which would leave nothing of it.
 std::string ResultsOverScheduleText(const std::string& file);
 
-Message ScheduleMessage(const ScheduleSummary& summary, const std::string& whereTheResultsWent);
+// Each kind of refusal, fault and hint with its rows: the first few, or `every` one (for the results
+// workbook's 说明 sheet).
+Message ScheduleMessage(const ScheduleSummary& summary, const std::string& whereTheResultsWent,
+                        bool every = false);
 // `why`, where known, is the reason no table was found.
 Message NoScheduleMessage(bool fromFile, const std::string& file = "", const std::string& why = "");
 // What the page says when the browser does not let it read the clipboard: paste it instead.

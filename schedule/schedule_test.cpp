@@ -126,6 +126,41 @@ TEST_F(PastedTable, TheMessageCountsTheRowsAndNamesThoseToLookAtAndEachColumnRea
     EXPECT_EQ(message.text, std::string(PastedSchedule().message) + "\n结果已复制到剪贴板。");
 }
 
+// Rows refused or hinted for the same reason come together, the first few rows each, so that the
+// message says why without a look at each row; every reason where `every` asks.
+TEST(Schedule, TheMessageGroupsTheRowsByTheirReason) {
+    std::string table = "w,La,Lb,qG,结构类型\n";
+    for (int i = 0; i < 3; ++i) table += "2.5,1500,2400,0.4,框架\n";      // rows 2-4
+    for (int i = 0; i < 12; ++i) table += "2.5,1500,2400,0.4,1/1000\n";   // rows 5-16
+    for (int i = 1; i <= 7; ++i) table += "2.5,x" + std::to_string(i) + ",2400,0.4,1/800\n";  // 17-23
+    const ScheduleOutcome outcome = CalculateSchedule(table, {});
+    ASSERT_EQ(outcome.summary.unreadableWhy.size(), 8u);
+    EXPECT_EQ(outcome.summary.unreadableWhy[0].rows, (std::vector<int>{2, 3, 4}));
+    ASSERT_EQ(outcome.summary.hints.size(), 1u);
+    EXPECT_EQ(outcome.summary.hints[0].count, 12u);
+    const std::string text = ScheduleMessage(outcome.summary, "").text;
+    for (const char* line :
+         {"\n  第 2、3、4 行：“结构类型”列的结构类型“框架”有两种可能：钢筋混凝土框架(1/550)或多、高层钢结构(1/300)，请写出全名\n",
+          "\n  第 17 行：“La”列的“x1”不是数值\n", "\n  另有 3 种，见各行的“注意”\n",
+          "\n提示：\n  第 5、6、7、8、9、10、11、12、13、14 等 12 行：“1/1000”按钢砼筒中筒，剪力墙(1/1000)计算；"
+          "钢砼框支层(1/1000)请写出名称\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_EQ(text.find("x7"), std::string::npos);
+    const std::string every = ScheduleMessage(outcome.summary, "", true).text;
+    EXPECT_NE(every.find("\n  第 23 行：“La”列的“x7”不是数值\n"), std::string::npos) << every;
+    EXPECT_EQ(every.find("另有"), std::string::npos);
+}
+
+// However many reasons a table has, the summary keeps so many of them.
+TEST(Schedule, TheReasonsKeptAreBounded) {
+    std::string table = "w,La,Lb,qG\n";
+    for (std::size_t i = 0; i < kMaxReasons + 20; ++i) table += "2.5,y" + std::to_string(i) + ",2400,0.4\n";
+    const ScheduleOutcome outcome = CalculateSchedule(table, {});
+    EXPECT_EQ(outcome.summary.unreadableWhy.size(), kMaxReasons);
+    EXPECT_EQ(outcome.summary.reasonsLeftOut, 20u);
+    EXPECT_NE(ScheduleMessage(outcome.summary, "").text.find("另有 20 种原因未列出"), std::string::npos);
+}
+
 // A summary of every row, then the full record of the rows that govern: row 7 the width, row 3
 // the bonding width and the thickness.
 TEST_F(PastedTable, TheRecordSumsUpAndShowsTheGoverningRowsInFull) {

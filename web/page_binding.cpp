@@ -476,7 +476,7 @@ val ScheduleFromWorkbook(val page, val read, const std::string& file) {
     val lines = val::array();
     for (const Cells& line : outcome.results) lines.call<void>("push", val::array(line.begin(), line.end()));
     const std::string message = outcome.summary.tableFound && outcome.summary.error.empty()
-                                    ? ScheduleMessage(outcome.summary, "").text
+                                    ? ScheduleMessage(outcome.summary, "", true).text
                                     : std::string();
     const std::size_t headerLine = outcome.headerLine;
     const ResultColumns columns = outcome.resultColumns;

@@ -529,7 +529,7 @@ const cases = {
       await page.waitForFunction(() => document.getElementById("message").open);
       const text = (await dialogOf(page)).text;
       assert.match(text, /各项取自工作表“面板表”：/);
-      assert.match(text, /行无法读取，见该行“注意”。/);
+      assert.match(text, /行无法读取，见该行“注意”：\n  第 \d+ 行：/);
       assert.match(text, /结果已保存到“立面A_计算结果\.xlsx”。/);
       await closeDialog(page);
       await downloaded(folder, "立面A_计算结果.xlsx");
