@@ -268,6 +268,20 @@ TEST(CommandLine, EarlierResultsStayUnlessNewOnesAreWrittenWhole) {
 
 }  // namespace
 
+// A panel list as an engineer writes one: a merged title, captions over symbols and units, the
+// glass's weight as Gk, the structure types by name. Every row calculated, qG = 1.3 × Gk: B-01
+// 1.3 × 0.512 = 0.666, 0.666 × 1500 × 2400 / (2000 × 3900 × 0.01) = 30.738 mm.
+TEST(CommandLine, AnEngineersPanelListIsCalculatedWhole) {
+    const Ran run = RunWith({"--schedule", VARDELIN_FIXTURES "/engineer-panels.xlsx"}, "");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("已计算 5 行。"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("自重标准值Gk ← 第 5 列“玻璃自重Gk (kN/m²)”"), std::string::npos) << run.err;
+    for (const char* row : {"\r\nB-01,2.5,1500,2400,0.512,框架-核心筒,长边,9.375,30.738,5.029,7.972（未选）,5.481,",
+                            "\r\nB-02,2.1,1200,1800,0.614,剪力墙,短边,7,28.728,", ",2.192,2.192（未选）,",
+                            "\r\nB-03,3,2000,3300,0.512,钢砼筒中筒,长边,15.000,41.468,"})
+        EXPECT_NE(run.out.find(row), std::string::npos) << row << "\n" << run.out;
+}
+
 // The help and the README list the structure types' names from the same table.
 TEST(CommandLine, TheHelpAndTheReadmeNameTheStructureTypesAlike) {
     const std::string help = RunWith({"--help"}, "").out;
