@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include <cctype>
+#include <exception>
 #include <optional>
 #include <string_view>
 
@@ -97,6 +99,15 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, bool tool
         line.action = CommandLine::Action::Version;
     }
     if (line.output == "-") line.output.clear();
+    // The results are a workbook only as .xlsx; any other workbook's name would hold CSV text.
+    if (const std::size_t dot = line.output.find_last_of("./\\");
+        dot != std::string::npos && line.output[dot] == '.') {
+        std::string extension = line.output.substr(dot);
+        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (extension != ".xlsx" && extension != ".csv" && extension != ".txt")
+            return wrong("--output 的结果只能写成 .xlsx 工作簿或 .csv、.txt 文本，不能写成“" + extension +
+                         "”");
+    }
     return line;
 }
 
@@ -264,10 +275,16 @@ int RunCommandLine(const CommandLine& line, bool toolkitOptions, std::FILE* in, 
     const ScheduleDefaults defaults = DefaultsOf(SealantSheet{});
     // --output chooses the results' kind by its name; standard output takes CSV.
     const bool workbook = WorkbookFormatOf(line.output, "") == WorkbookFormat::Xlsx;
-    int status = format == WorkbookFormat::None
+    int status = kCannotRun;
+    try {
+        status = format == WorkbookFormat::None
                      ? RunSchedule(input, *results, err, defaults, inputName, where, workbook)
                      : RunWorkbookSchedule(input, format, line.sheet, *results, err, defaults, inputName,
                                            where, workbook);
+    } catch (const std::exception& failure) {
+        std::fprintf(err, "vardelin: 无法读取面板表“%s”：%s。\n", inputName.c_str(),
+                     ReadFailureText(failure).c_str());
+    }
     if (input != in) std::fclose(input);
     if (status != kCannotRun && !results->Commit()) {
         std::fprintf(err, "vardelin: 无法写出结果到“%s”：%s\n", line.output.c_str(),

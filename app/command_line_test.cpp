@@ -282,6 +282,64 @@ TEST(CommandLine, AnEngineersPanelListIsCalculatedWhole) {
         EXPECT_NE(run.out.find(row), std::string::npos) << row << "\n" << run.out;
 }
 
+// Which sheet a workbook's panels are taken from, and what a shape that could read as another gets.
+struct WorkbookShapeCase {
+    std::vector<std::string> arguments;
+    int status;
+    std::vector<const char*> said;  // on standard error
+    const char* row;                // in the results, where a row is calculated
+};
+
+TEST(CommandLine, AWorkbookIsReadAsTheEngineerSeesIt) {
+    const std::string shapes = VARDELIN_FIXTURES;
+    const WorkbookShapeCase cases[] = {
+        // A superseded list on a hidden sheet is never taken by itself; named, it says it is hidden.
+        {{shapes + "/shape-hidden.xlsx"},
+         0,
+         {"各项取自工作表“面板表”（未取：隐藏的工作表“旧版”）："},
+         "A-01,2.5,"},
+        {{shapes + "/shape-very-hidden.xlsx"}, 0, {"未取：隐藏的工作表“旧版”"}, "A-01,2.5,"},
+        {{shapes + "/shape-hidden.ods"}, 0, {"未取：隐藏的工作表“旧版”"}, "A-01,2.5,"},
+        {{shapes + "/shape-hidden.xlsx", "--sheet", "旧版"},
+         0,
+         {"各项取自隐藏的工作表“旧版”："},
+         "A-01,1.8,"},
+        // A sheet of design data before the panels is passed over, and said so.
+        {{shapes + "/shape-design-data-first.xlsx"},
+         0,
+         {"未取：工作表“设计条件”不是面板表：表头中没有“风荷载设计值”列"},
+         "A-01,2.5,"},
+        // Placeholders and errors are never values: their rows are refused, naming why.
+        {{shapes + "/shape-stale.xlsx"}, 1, {"“qG”列的“=1.3*25.6*0.…”不是数值，是一个公式"}, nullptr},
+        {{shapes + "/shape-errors.xlsx"}, 1, {"“w”列的“#N/A”不是数值，是公式出错的结果"}, nullptr},
+        {{shapes + "/shape-merged.xlsx"}, 1, {"第 3、4 行：“w”列空白"}, nullptr},
+        {{shapes + "/shape-duplicate-entry.xlsx"},
+         1,
+         {"工作簿已损坏或无法读取：已损坏（“xl/worksheets/sheet1.xml”出现了两次）"},
+         nullptr},
+    };
+    for (const WorkbookShapeCase& c : cases) {
+        std::vector<std::string> arguments = {"--schedule"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const Ran run = RunWith(arguments, "");
+        SCOPED_TRACE(c.arguments.front());
+        EXPECT_EQ(run.status, c.status) << run.err;
+        for (const char* said : c.said) EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
+        if (c.row) {
+            EXPECT_NE(run.out.find(std::string("\r\n") + c.row), std::string::npos) << run.out;
+        }
+    }
+}
+
+TEST(CommandLine, ResultsOnlyAsAWorkbookThisProgramWritesOrAsText) {
+    for (const char* output : {"结果.ods", "结果.xls", "results.XLSB"}) {
+        const Ran run = RunWith({"--schedule", "-", "--output", output}, kSchedule);
+        EXPECT_EQ(run.status, 2) << output;
+        EXPECT_NE(run.err.find("--output 的结果只能写成 .xlsx 工作簿或 .csv、.txt 文本"), std::string::npos)
+            << run.err;
+    }
+}
+
 // The help and the README list the structure types' names from the same table.
 TEST(CommandLine, TheHelpAndTheReadmeNameTheStructureTypesAlike) {
     const std::string help = RunWith({"--help"}, "").out;
@@ -311,7 +369,9 @@ TEST(CommandLine, AWorkbooksPanelList) {
         EXPECT_NE(run.err.find("行：无法读取：“风荷载设计值”列的“="), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("不是数值，是一个公式，文件中没有它算出的值"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("“玻璃短边La”列的“2024-01-05”不是数值，是日期"), std::string::npos) << run.err;
-        EXPECT_NE(run.err.find("各项取自工作表“面板表”："), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("各项取自工作表“面板表”（未取：工作表“封面”没有面板表的表头）："),
+                  std::string::npos)
+            << run.err;
     }
     const Ran cover = RunWith({"--schedule", fixtures + "/panels.xlsx", "--sheet", "封面"}, "");
     EXPECT_EQ(cover.status, 1);

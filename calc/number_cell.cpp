@@ -30,6 +30,14 @@ constexpr KnownUnit kUnits[] = {
 
 }  // namespace
 
+bool IsErrorValue(std::string_view text) {
+    for (const std::string_view error :
+         {"#n/a", "#ref!", "#value!", "#name?", "#div/0!", "#num!", "#null!", "#spill!", "#calc!",
+          "#getting_data", "#field!", "#blocked!", "#connect!", "#busy!", "#unknown!", "#n/a!"})
+        if (Normalised(text, false) == error) return true;
+    return false;
+}
+
 UnitMatch MatchUnit(std::string_view text, Unit unit) {
     const std::string name = Normalised(text, false);
     for (const KnownUnit& known : kUnits)
@@ -133,6 +141,7 @@ NumberCell ReadNumberCell(std::string_view cell, Unit unit) {
         return notANumber(
             "，是一个公式，文件中没有它算出的值（请在 Excel、WPS 或 LibreOffice 中重新计算后保存）");
     if (IsDate(rest)) return notANumber("，是日期");
+    if (IsErrorValue(rest)) return notANumber("，是公式出错的结果");
     const WrittenNumber written = SplitNumber(rest);
     std::string digits(written.integer);
     std::erase(digits, ',');

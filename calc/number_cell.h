@@ -29,6 +29,10 @@ inline std::string UnitAfter(Unit unit) { return std::string(" ") + UnitName(uni
 enum class UnitMatch { Same, Other, Unknown };
 UnitMatch MatchUnit(std::string_view text, Unit unit);
 
+// Whether a cell holds what a spreadsheet shows for a formula that failed: "#N/A", "#REF!",
+// "#VALUE!", "#DIV/0!"… A panel's input, however it came to be there, never a note.
+bool IsErrorValue(std::string_view text);
+
 // An input cell: the number it holds as the calculation reads it, or why it holds none.
 struct NumberCell {
     bool blank = false;

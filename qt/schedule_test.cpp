@@ -136,7 +136,8 @@ void ScheduleTest::aWorkbookDroppedOnTheWindowOpensAsAFileDoes() {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
     const SeenBox box = AnswerBox(form, [&] { QApplication::sendEvent(&form, &drop); });
-    QVERIFY2(box.text.contains("各项取自工作表“面板表”："), qPrintable(box.text));
+    QVERIFY2(box.text.contains("各项取自工作表“面板表”（未取：工作表“封面”没有面板表的表头）："),
+             qPrintable(box.text));
     // Beside a workbook the results are a workbook, its rows read back as they were written.
     QFile saved(folder.filePath("立面A_计算结果.xlsx"));
     QVERIFY(saved.open(QIODevice::ReadOnly));

@@ -15,13 +15,22 @@ struct OpenedSchedule {
     bool HasResults() const { return !outcome.results.empty(); }
 };
 
+// Whatever the file holds, the window that opens it stays, with what it held: a failure to read it,
+// memory run out among them, is said, and nothing calculated.
 OpenedSchedule OpenSchedule(std::string_view bytes, const SealantSheet& window, const std::string& file) {
-    if (const WorkbookFormat format = WorkbookFormatOf(file, bytes.substr(0, 512));
-        format != WorkbookFormat::None) {
-        MemorySource source(bytes);
-        return {CalculateWorkbook(source, format, DefaultsOf(window), file), file, ResultsFileName(file)};
+    try {
+        if (const WorkbookFormat format = WorkbookFormatOf(file, bytes.substr(0, 512));
+            format != WorkbookFormat::None) {
+            MemorySource source(bytes);
+            return {CalculateWorkbook(source, format, DefaultsOf(window), file), file, ResultsFileName(file)};
+        }
+        return {CalculateSchedule(FileText(bytes), DefaultsOf(window)), file, ResultsFileName(file)};
+    } catch (const std::exception& failure) {
+        OpenedSchedule failed{{}, file, ResultsFileName(file)};
+        failed.outcome.summary.tableFound = true;
+        failed.outcome.summary.error = "“" + file + "”" + ReadFailureText(failure);
+        return failed;
     }
-    return {CalculateSchedule(FileText(bytes), DefaultsOf(window)), file, ResultsFileName(file)};
 }
 
 ScheduleDone WithoutResults(const OpenedSchedule& opened) {

@@ -1,5 +1,7 @@
 #include "schedule_messages.h"
 
+#include <new>
+
 #include "calc/number_text.h"
 #include "form/commands.h"
 #include "schedule_columns.h"
@@ -84,6 +86,12 @@ Message PasteScheduleMessage() {
     return {
         Message::Icon::Information, kScheduleTitle,
         "浏览器没有允许本页读取剪贴板。\n请在窗口的空白处按 Ctrl+V，把复制的面板表粘贴到本页，即可计算。"};
+}
+
+std::string ReadFailureText(const std::exception& failure) {
+    return dynamic_cast<const std::bad_alloc*>(&failure)
+               ? "文件太大或已损坏，读取时内存不足"
+               : std::string("文件已损坏或无法读取（") + failure.what() + "）";
 }
 
 std::string ResultsOverScheduleText(const std::string& file) {

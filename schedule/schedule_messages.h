@@ -4,6 +4,7 @@
 // rows warn, fault or could not be read, which column each input was taken from, and where the
 // results went; or why there was no table to calculate and how to make one.
 
+#include <exception>
 #include <string>
 
 #include "form/messages.h"
@@ -11,6 +12,9 @@
 
 // The title of every message about a schedule.
 inline constexpr char kScheduleTitle[] = "面板表";
+
+// What is said when reading a file failed past its bounds: memory ran out, or the reader gave up.
+std::string ReadFailureText(const std::exception& failure);
 
 // Why results are never written over the schedule they come from, which would leave nothing of it.
 std::string ResultsOverScheduleText(const std::string& file);

@@ -66,10 +66,13 @@ public:
     }
 
     // A title, a note or a total in words has no digit where the inputs stand; a digit there, however
-    // written ("2E500", "- 4200"), makes the row a panel, calculated or refused, never passed over.
+    // written ("2E500", "- 4200"), or a formula's error ("#N/A"), makes the row a panel, calculated
+    // or refused, never passed over.
     bool AnyDigit() const {
-        for (std::size_t field = 0; field < kScheduleFields; ++field)
-            if (HoldsDigit(Cell(static_cast<ScheduleField>(field)))) return true;
+        for (std::size_t field = 0; field < kScheduleFields; ++field) {
+            const std::string_view cell = Cell(static_cast<ScheduleField>(field));
+            if (HoldsDigit(cell) || IsErrorValue(cell)) return true;
+        }
         return false;
     }
 

@@ -15,14 +15,19 @@ struct PanelSheet {
     std::string name;
     std::string error;     // the workbook cannot be read, no sheet holds a panel table, or none is so named
     bool noTable = false;  // the error is that no sheet holds a panel table
+    bool hidden = false;   // the sheet asked for by name is one the workbook does not show
+    std::vector<std::string> passedOver;  // the sheets before it not taken, and why: "隐藏的工作表“旧版”"
 };
-// `wanted`, where given, is the sheet's name; otherwise the first sheet with a table.
+// `wanted`, where given, is the sheet's name, hidden or not; otherwise the first sheet the workbook
+// shows that holds a panel table: a header that names every input a row needs, or rows of four
+// numbers under none. A sheet of design data or a quantity summary is passed over, and so is every
+// hidden sheet.
 PanelSheet FindPanelSheet(ByteSource& source, WorkbookFormat format, const std::string& wanted = "");
 
 // What is said of an .xls or .et file: how to save it as .xlsx.
 std::string OldWorkbookText(const std::string& file);
 
-// "工作表“面板表”": where the rows were read, for the message.
+// "工作表“面板表”": where the rows were read, and the sheets passed over, for the message.
 std::string SheetRead(const PanelSheet& sheet);
 
 // A workbook's panel list calculated whole, as a window opens one: the sheet found, its rows, the

@@ -1,8 +1,18 @@
 #include "sheet_rows.h"
 
+#include <algorithm>
+
 #include "workbook.h"
 
+void SheetRows::Damaged(const std::string& why) {
+    if (stopped_) return;
+    stopped_ = true;
+    error_ = "已损坏（" + why + "）";
+}
+
 void SheetRows::StartRow(std::size_t index) {
+    // A row stated before the last, or twice: where it goes is anyone's guess.
+    if (index < next_) Damaged("第 " + std::to_string(index + 1) + " 行出现在它之后的行后面，或出现了两次");
     if (index > next_) blankRows_ += index - next_;
     next_ = index;
     current_ = TableRow{};
@@ -13,10 +23,17 @@ void SheetRows::StartRow(std::size_t index) {
 
 void SheetRows::Cell(std::size_t column, std::string text, std::size_t repeat) {
     if (stopped_ || repeat == 0) return;
+    if (column < column_)
+        return Damaged("第 " + std::to_string(next_ + 1) + " 行的第 " + std::to_string(column + 1) +
+                       " 列出现在它之后的格后面，或出现了两次");
+    // Counts past a sheet's bound say no more than the bound, and never wrap.
+    repeat = std::min(repeat, kMaxSheetColumns + 1);
+    column = std::min(column, kMaxSheetColumns + 1);
     if (column > column_) blankCells_ += column - column_;
     column_ = column + repeat;
+    blankCells_ = std::min(blankCells_, kMaxSheetColumns + 1);
     if (text.empty()) {
-        blankCells_ += repeat;
+        blankCells_ = std::min(blankCells_ + repeat, kMaxSheetColumns + 1);
         return;
     }
     if (current_.cells.size() + blankCells_ + repeat > kMaxSheetColumns) {
@@ -43,8 +60,9 @@ void SheetRows::Cell(std::size_t column, std::string text, std::size_t repeat) {
 
 void SheetRows::EndRow(std::size_t repeat) {
     if (stopped_) return;
+    repeat = std::min(repeat, kMaxSheetRows + 1);
     if (current_.cells.empty()) {
-        blankRows_ += repeat;
+        blankRows_ = std::min(blankRows_ + repeat, kMaxSheetRows + 1);
     } else {
         for (; blankRows_ > 0 && !stopped_; --blankRows_) Hand(TableRow{});
         for (std::size_t i = 0; i < repeat && !stopped_; ++i) Hand(current_);
@@ -59,6 +77,13 @@ void SheetRows::Hand(TableRow row) {
     if (handed_ >= kMaxSheetRows) {
         stopped_ = true;
         error_ = "超过 " + std::to_string(kMaxSheetRows) + " 行";
+        return;
+    }
+    // What the rows hold, each cell with its own room: repeats make a small file a large sheet.
+    for (const std::string& cell : row.cells) bytes_ += cell.size() + kCellRoom;
+    if (bytes_ > kMaxSheetBytes) {
+        stopped_ = true;
+        error_ = "内容超过 " + std::to_string(kMaxSheetBytes >> 20) + " MB";
         return;
     }
     ++handed_;

@@ -30,8 +30,13 @@ public:
     bool Stopped() const { return stopped_; }
     const std::string& Error() const { return error_; }
 
+    // The most a sheet's rows hold, their cells' bytes and each cell's room counted.
+    static constexpr std::size_t kMaxSheetBytes = 64 << 20;
+    static constexpr std::size_t kCellRoom = sizeof(std::string);
+
 private:
     void Hand(TableRow row);
+    void Damaged(const std::string& why);
 
     const std::function<bool(TableRow)>& row_;
     TableRow current_;
@@ -41,6 +46,7 @@ private:
     std::size_t next_ = 0;        // the next row's number
     std::size_t blankRows_ = 0;   // blank rows laid out only once a row with a value follows
     std::size_t handed_ = 0;
+    std::size_t bytes_ = 0;
     bool stopped_ = false;
     std::string error_;
 };

@@ -9,7 +9,7 @@ WorkbookSheets ReadSheetNames(ByteSource& source, WorkbookFormat format) {
     case WorkbookFormat::Xls:
     case WorkbookFormat::None: break;
     }
-    return {{}, "不是 .xlsx 或 .ods 工作簿"};
+    return {{}, {}, "不是 .xlsx 或 .ods 工作簿"};
 }
 
 std::string ReadSheetRows(ByteSource& source, WorkbookFormat format, std::size_t index,

@@ -33,6 +33,7 @@ constexpr std::size_t kMaxSheetColumns = 16384;
 
 struct WorkbookSheets {
     std::vector<std::string> names;
+    std::vector<bool> hidden;  // each sheet's: hidden, or very hidden, where the workbook shows it not
     std::string error;  // why the workbook cannot be read: "" when it can
 };
 WorkbookSheets ReadSheetNames(ByteSource& source, WorkbookFormat format);

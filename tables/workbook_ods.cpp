@@ -2,9 +2,11 @@
 // paragraphs where it is text; repeated rows and cells copied, but never blank ones past the last
 // value.
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <set>
 
 #include "calc/number_text.h"
 #include "sheet_rows.h"
@@ -15,10 +17,16 @@ namespace {
 
 constexpr char kContent[] = "content.xml";
 
+// A repeat as stated, within what a sheet can hold: a count past it says no more than the bound.
 std::size_t Repeat(const char* text) {
     std::size_t count = 1;
-    if (text && std::from_chars(text, text + std::strlen(text), count).ec != std::errc()) count = 1;
-    return count == 0 ? 1 : count;
+    const auto [end, error] = text ? std::from_chars(text, text + std::strlen(text), count)
+                                   : std::from_chars_result{nullptr, std::errc::invalid_argument};
+    if (error == std::errc::result_out_of_range)
+        count = kMaxSheetRows + 1;
+    else if (error != std::errc())
+        count = 1;
+    return std::clamp<std::size_t>(count, 1, kMaxSheetRows + 1);
 }
 
 // "2024-01-05T12:30:00" as "2024-01-05 12:30".
@@ -34,15 +42,27 @@ public:
     // Rows of table `wanted` go to `rows`; with none, only the tables' names are gathered.
     Content(SheetRows* rows, std::size_t wanted) : rows_(rows), wanted_(wanted) {}
     std::vector<std::string> names;
+    std::vector<bool> hidden;  // a table whose style does not display it
     XmlStream* stream = nullptr;
 
     void Start(std::string_view element, const XmlAttributes& attributes) override {
         if (element == "table") {
             if (depth_++ == 0) {
                 const char* name = attributes.Find("name");
+                const char* style = attributes.Find("style-name");
                 names.push_back(name ? name : "");
+                hidden.push_back(style && hiddenStyles_.contains(style));
             }
             return;
+        }
+        // The automatic styles come before the tables: those that hide a table.
+        if (element == "style" && depth_ == 0) {
+            const char* name = attributes.Find("name");
+            style_ = name ? name : "";
+        } else if (element == "table-properties" && depth_ == 0) {
+            const char* display = attributes.Find("display");
+            if (display && std::string_view(display) == "false" && hiddenStyles_.size() < 10000)
+                hiddenStyles_.insert(style_);
         }
         if (!InWanted()) return;
         if (element == "table-row") {
@@ -50,13 +70,15 @@ public:
             rows_->StartRow();
         } else if (element == "table-cell" || element == "covered-table-cell") {
             StartCell(attributes);
-        } else if (element == "annotation") {
-            ++annotation_;
-        } else if (inCell_ && annotation_ == 0) {
-            if (element == "p" && paragraphs_++ > 0) text_ += '\n';
-            if (element == "s") text_.append(Repeat(attributes.Find("c")), ' ');
-            if (element == "tab") text_ += '\t';
-            if (element == "line-break") text_ += '\n';
+            // A cell a merge covers is shown as part of the merge's first cell: its own value is none.
+            covered_ = element == "covered-table-cell";
+        } else if (element == "annotation" || element == "frame") {
+            ++aside_;  // a comment, or a picture or a text box anchored in the cell, with its own text
+        } else if (inCell_ && aside_ == 0) {
+            if (element == "p" && paragraphs_++ > 0) Append('\n', 1);
+            if (element == "s") Append(' ', Repeat(attributes.Find("c")));
+            if (element == "tab") Append('\t', 1);
+            if (element == "line-break") Append('\n', 1);
         }
     }
 
@@ -67,9 +89,9 @@ public:
             return;
         }
         if (!InWanted()) return;
-        if (element == "annotation") --annotation_;
+        if (element == "annotation" || element == "frame") --aside_;
         if (element == "table-cell" || element == "covered-table-cell") {
-            rows_->Cell(CellText(), cellRepeat_);
+            rows_->Cell(covered_ ? std::string() : CellText(), cellRepeat_);
             inCell_ = false;
         }
         if (element == "table-row") rows_->EndRow(rowRepeat_);
@@ -77,11 +99,16 @@ public:
     }
 
     void Text(std::string_view text) override {
-        if (InWanted() && inCell_ && annotation_ == 0 && text_.size() + text.size() <= kMaxCellBytes + 1)
-            text_ += text;
+        if (InWanted() && inCell_ && aside_ == 0 && text_.size() <= kMaxCellBytes)
+            text_ += text.substr(0, kMaxCellBytes + 1 - text_.size());
     }
 
 private:
+    // A cell's text, kept one byte past a cell's bound so that the row says it is too long.
+    void Append(char c, std::size_t times) {
+        if (text_.size() <= kMaxCellBytes) text_.append(std::min(times, kMaxCellBytes + 1 - text_.size()), c);
+    }
+
     bool InWanted() const { return rows_ && depth_ == 1 && index_ == wanted_; }
 
     void StartCell(const XmlAttributes& attributes) {
@@ -128,8 +155,10 @@ private:
     int depth_ = 0;
     std::size_t index_ = 0;
     std::size_t rowRepeat_ = 1, cellRepeat_ = 1;
-    bool inCell_ = false;
-    int annotation_ = 0;
+    bool inCell_ = false, covered_ = false;
+    int aside_ = 0;
+    std::set<std::string> hiddenStyles_;
+    std::string style_;
     int paragraphs_ = 0;
     std::string type_, value_, formula_, text_;
 };
@@ -153,7 +182,7 @@ std::string ParseContent(ByteSource& source, Content& content) {
 WorkbookSheets ReadOdsSheetNames(ByteSource& source) {
     Content content(nullptr, 0);
     std::string error = ParseContent(source, content);
-    return {content.names, error};
+    return {content.names, content.hidden, error};
 }
 
 std::string ReadOdsSheet(ByteSource& source, std::size_t index, const std::function<bool(TableRow)>& row) {

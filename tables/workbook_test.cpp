@@ -143,6 +143,91 @@ const BadCase kBadCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BadWorkbooks, testing::ValuesIn(kBadCases));
 
+// Workbooks made the ways real writers make them, each a shape that could be read as another: what
+// a sheet shows is what is read, or the file is refused in words, within bounds.
+struct ShapeCase {
+    const char* file;
+    std::size_t sheet;
+    std::vector<Cells> rows;  // the sheet's rows, where it is read
+    const char* error;        // what the error holds, where it is refused
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.file; }
+
+class Shapes : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(Shapes, ReadAsTheSheetShowsOrRefused) {
+    const ShapeCase& c = GetParam();
+    const std::string bytes = Fixture(c.file);
+    ASSERT_FALSE(bytes.empty()) << c.file;
+    const Read read = SheetOf(bytes, WorkbookFormatOf(c.file, bytes), c.sheet);
+    if (*c.error) {
+        EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+    } else {
+        EXPECT_EQ(read.error, "");
+        EXPECT_EQ(read.rows, c.rows);
+    }
+}
+
+const Cells kShapeHeader = {"编号", "w", "La", "Lb", "qG"};
+
+const ShapeCase kShapeCases[] = {
+    // Values a writer left for Excel to work out on opening: the formula, never the placeholder 0.
+    {"shape-stale.xlsx", 0, {kShapeHeader, {"A-01", "2.5", "1500", "2400", "=1.3*25.6*0.012"}}, ""},
+    // The cells a merge covers read blank: the merge shows its first cell's value.
+    {"shape-merged.xlsx",
+     0,
+     {kShapeHeader,
+      {"A-01", "2.5", "1500", "2400", "0.4"},
+      {"A-02", "", "1500", "2400", "0.4"},
+      {"A-03", "", "1500", "2400", "0.4"}},
+     ""},
+    {"shape-covered.ods",
+     0,
+     {kShapeHeader, {"A-01", "2.5", "1500", "2400", "0.4"}, {"A-02", "", "1500", "2400", "0.4"}},
+     ""},
+    // A shared formula's cells beyond its first hold no value: a formula, as its first would be.
+    {"shape-shared-formula.xlsx",
+     0,
+     {kShapeHeader, {"A-01", "2.1", "1500", "2400", "0.4"}, {"A-02", "=（共享公式）", "1500", "2400", "0.4"}},
+     ""},
+    {"shape-errors.xlsx", 0, {kShapeHeader, {"A-01", "#N/A", "#REF!", "#VALUE!", "#NAME?"}}, ""},
+    // The shared strings where the relationships say, under whatever name.
+    {"shape-strings-part.xlsx", 0, {{"立面A"}, {"A-01", "2.5", "1500", "2400", "0.4"}}, ""},
+    // Only the cell's own text: no picture's title, description or text box.
+    {"shape-picture.ods", 0, {kShapeHeader, {"A-01", "2.5", "1500", "2400", "0.4"}}, ""},
+    {"shape-hidden.xlsx", 0, {kShapeHeader, {"A-01", "1.8", "1500", "2400", "0.4"}}, ""},
+    // Damaged, as no reader can say which is meant.
+    {"shape-rows-out-of-order.xlsx", 0, {}, "第 2 行出现在它之后的行后面，或出现了两次"},
+    {"shape-duplicate-entry.xlsx", 0, {}, "“xl/worksheets/sheet1.xml”出现了两次"},
+    // Counts a file states past any sheet's bounds: refused in words, never allocated.
+    {"shape-column-repeat.ods", 0, {}, "超过 16384 列"},
+    {"shape-million-rows.ods", 0, {}, "内容超过 64 MB"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, Shapes, testing::ValuesIn(kShapeCases));
+
+// A cell of three billion spaces is a cell too long, as in a CSV, not three gigabytes.
+TEST(Shapes, ACellOfSpacesPastItsBoundIsTooLong) {
+    const std::string bytes = Fixture("shape-spaces.ods");
+    MemorySource source(bytes);
+    const SheetTable table = ReadSheetTable(source, WorkbookFormat::Ods, 0);
+    EXPECT_EQ(table.error, "");
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.rows[1].flaw, RowFlaw::CellTooLong);
+}
+
+// Hidden sheets say so, in either format.
+TEST(Shapes, HiddenSheetsAreKnownAsHidden) {
+    for (const char* file : {"shape-hidden.xlsx", "shape-very-hidden.xlsx", "shape-hidden.ods"}) {
+        const std::string bytes = Fixture(file);
+        MemorySource source(bytes);
+        const WorkbookSheets sheets = ReadSheetNames(source, WorkbookFormatOf(file, bytes));
+        EXPECT_EQ(sheets.names, (std::vector<std::string>{"旧版", "面板表"})) << file;
+        EXPECT_EQ(sheets.hidden, (std::vector<bool>{true, false})) << file;
+    }
+}
+
 TEST(WorkbookFormats, ByTheirFirstBytesThenTheirNames) {
     EXPECT_EQ(WorkbookFormatOf("a.xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1..."), WorkbookFormat::Xls);
     EXPECT_EQ(WorkbookFormatOf("a.et", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1..."), WorkbookFormat::Xls);

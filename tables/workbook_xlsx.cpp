@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "calc/number_text.h"
 #include "sheet_rows.h"
@@ -13,8 +15,15 @@
 
 namespace {
 
-// The most shared strings held, in bytes: a workbook's strings are its titles and notes.
+// The most shared strings held, in bytes: a workbook's strings are its titles and notes; each
+// string costs its bytes and a string's own room.
 constexpr std::size_t kMaxSharedStringBytes = 64 << 20;
+constexpr std::size_t kStringRoom = 32;
+// The most relationships, number formats and cell formats read: Excel's own bounds are far below.
+constexpr std::size_t kMaxRelationships = 100000;
+constexpr std::size_t kMaxFormats = 100000;
+// The most cells a sheet's merges may cover, counted row by row.
+constexpr std::size_t kMaxMergedRows = 1 << 20;
 
 // A whole part through a handler; the error, or "".
 std::string Parse(ByteSource& source, const ZipDirectory& zip, const std::string& name, XmlHandler& handler,
@@ -31,20 +40,29 @@ std::string Parse(ByteSource& source, const ZipDirectory& zip, const std::string
 
 struct Sheet {
     std::string name, relationship, part;
+    bool hidden = false;  // state="hidden" or "veryHidden": not among the sheets Excel shows
 };
+
+bool IsTrue(const char* value) {
+    return value && (std::string_view(value) == "1" || std::string_view(value) == "true");
+}
 
 class WorkbookPart : public XmlHandler {
 public:
     std::vector<Sheet> sheets;
     bool date1904 = false;
+    bool stale = false;  // the writer left the formulas' values for Excel to work out on opening
     void Start(std::string_view element, const XmlAttributes& attributes) override {
         if (element == "sheet") {
             const char* name = attributes.Find("name");
             const char* id = attributes.Find("id");
-            sheets.push_back({name ? name : "", id ? id : "", ""});
+            const char* state = attributes.Find("state");
+            sheets.push_back(
+                {name ? name : "", id ? id : "", "", state && std::string_view(state) != "visible"});
         } else if (element == "workbookPr") {
-            const char* system = attributes.Find("date1904");
-            date1904 = system && (std::string_view(system) == "1" || std::string_view(system) == "true");
+            date1904 = IsTrue(attributes.Find("date1904"));
+        } else if (element == "calcPr") {
+            stale = IsTrue(attributes.Find("fullCalcOnLoad"));
         }
     }
     void End(std::string_view) override {}
@@ -53,13 +71,19 @@ public:
 
 class Relationships : public XmlHandler {
 public:
-    std::vector<std::pair<std::string, std::string>> targets;  // id, target
+    struct Target {
+        std::string id, type, target;
+    };
+    std::vector<Target> targets;
     void Start(std::string_view element, const XmlAttributes& attributes) override {
-        if (element != "Relationship") return;
+        if (element != "Relationship" || targets.size() >= kMaxRelationships) return;
         const char* id = attributes.Find("Id");
+        const char* type = attributes.Find("Type");
         const char* target = attributes.Find("Target");
-        if (id && target) targets.emplace_back(id, target);
+        if (id && target) targets.push_back({id, type ? type : "", target});
     }
+    // The part of the relationship of a type ("…/sharedStrings"), or "".
+    std::string OfType(std::string_view type) const;
     void End(std::string_view) override {}
     void Text(std::string_view) override {}
 };
@@ -70,7 +94,14 @@ public:
     explicit SharedStrings(XmlStream*& stream) : stream_(stream) {}
     std::vector<std::string> strings;
     void Start(std::string_view element, const XmlAttributes&) override {
-        if (element == "si") strings.emplace_back();
+        if (element == "si") {
+            bytes_ += kStringRoom;
+            if (bytes_ > kMaxSharedStringBytes) {
+                stream_->Stop("共享字符串超过 64 MB");
+                return;
+            }
+            strings.emplace_back();
+        }
         if (element == "t") inText_ = true;
         if (element == "rPh") ++phonetic_;
     }
@@ -126,7 +157,7 @@ bool IsDateFormat(int id, std::string_view code) {
     return false;
 }
 
-// Which cell formats (the s of a cell) show dates.
+// Which cell formats (the s of a cell) show dates, each number format looked up once.
 class Styles : public XmlHandler {
 public:
     std::vector<bool> dates;
@@ -134,16 +165,14 @@ public:
         if (element == "numFmt") {
             const char* id = attributes.Find("numFmtId");
             const char* code = attributes.Find("formatCode");
-            if (id && code) formats_.emplace_back(std::atoi(id), code);
+            if (id && code && formats_.size() < kMaxFormats) formats_.emplace(std::atoi(id), code);
         } else if (element == "cellXfs") {
             inCellFormats_ = true;
-        } else if (element == "xf" && inCellFormats_) {
+        } else if (element == "xf" && inCellFormats_ && dates.size() < kMaxFormats) {
             const char* id = attributes.Find("numFmtId");
             const int format = id ? std::atoi(id) : 0;
-            std::string code;
-            for (const auto& [each, text] : formats_)
-                if (each == format) code = text;
-            dates.push_back(IsDateFormat(format, code));
+            const auto code = formats_.find(format);
+            dates.push_back(IsDateFormat(format, code == formats_.end() ? "" : code->second));
         }
     }
     void End(std::string_view element) override {
@@ -152,7 +181,7 @@ public:
     void Text(std::string_view) override {}
 
 private:
-    std::vector<std::pair<int, std::string>> formats_;
+    std::map<int, std::string> formats_;
     bool inCellFormats_ = false;
 };
 
@@ -174,6 +203,44 @@ CellPlace PlaceOf(std::string_view reference) {
         return place;
     return {column - 1, row - 1, true};
 }
+
+// The cells a sheet's merges cover, all but each merge's top-left cell, which holds its value and
+// shows it across the merge: a covered cell's own value, which Excel keeps but never shows, is no
+// input. Row by row, bounded.
+class MergedCells : public XmlHandler {
+public:
+    XmlStream* stream = nullptr;
+    bool Covers(std::size_t row, std::size_t column) const {
+        const auto found = covered_.find(row);
+        if (found == covered_.end()) return false;
+        for (const auto& [first, last] : found->second)
+            if (column >= first && column <= last) return true;
+        return false;
+    }
+    void Start(std::string_view element, const XmlAttributes& attributes) override {
+        if (element != "mergeCell") return;
+        const char* reference = attributes.Find("ref");
+        const std::string_view range = reference ? reference : "";
+        const std::size_t colon = range.find(':');
+        if (colon == std::string_view::npos) return;
+        const CellPlace from = PlaceOf(range.substr(0, colon)), to = PlaceOf(range.substr(colon + 1));
+        if (!from.valid || !to.valid || to.row < from.row || to.column < from.column) return;
+        if (to.row - from.row >= kMaxMergedRows - rows_) {
+            stream->Stop("合并单元格过多");
+            return;
+        }
+        rows_ += to.row - from.row + 1;
+        for (std::size_t row = from.row; row <= to.row; ++row)
+            if (row > from.row || to.column > from.column)
+                covered_[row].emplace_back(row == from.row ? from.column + 1 : from.column, to.column);
+    }
+    void End(std::string_view) override {}
+    void Text(std::string_view) override {}
+
+private:
+    std::unordered_map<std::size_t, std::vector<std::pair<std::size_t, std::size_t>>> covered_;
+    std::size_t rows_ = 0;
+};
 
 // A serial date as the calendar date it stands for, with its time of day where it has one.
 std::string DateText(double serial, bool date1904) {
@@ -203,8 +270,13 @@ std::string DateText(double serial, bool date1904) {
 class SheetPart : public XmlHandler {
 public:
     SheetPart(SheetRows& rows, const std::vector<std::string>& strings, const std::vector<bool>& dates,
-              bool date1904)
-        : rows_(rows), strings_(strings), dates_(dates), date1904_(date1904) {}
+              bool date1904, bool stale, const MergedCells& merged)
+        : rows_(rows),
+          strings_(strings),
+          dates_(dates),
+          date1904_(date1904),
+          stale_(stale),
+          merged_(merged) {}
     XmlStream* stream = nullptr;
 
     void Start(std::string_view element, const XmlAttributes& attributes) override {
@@ -212,10 +284,13 @@ public:
             const char* number = attributes.Find("r");
             std::size_t row = 0;
             if (number && std::from_chars(number, number + std::strlen(number), row).ec == std::errc() &&
-                row > 0)
-                rows_.StartRow(row - 1);
-            else
-                rows_.StartRow();
+                row > 0 && row <= kMaxSheetRows)
+                row_ = row - 1;
+            else if (started_)
+                ++row_;
+            started_ = true;
+            column_ = 0;
+            rows_.StartRow(row_);
         } else if (element == "c") {
             const char* reference = attributes.Find("r");
             const char* type = attributes.Find("t");
@@ -226,10 +301,12 @@ public:
             value_.clear();
             formula_.clear();
             inline_.clear();
+            hasFormula_ = false;
         } else if (element == "v") {
             into_ = &value_;
         } else if (element == "f") {
             into_ = &formula_;
+            hasFormula_ = true;
         } else if (element == "t" && inInline_) {
             into_ = &inline_;
         } else if (element == "is") {
@@ -244,23 +321,28 @@ public:
         if (element == "is") inInline_ = false;
         if (element == "rPh") --phonetic_;
         if (element == "c") {
-            if (place_.valid)
-                rows_.Cell(place_.column, CellText());
-            else
-                rows_.Cell(CellText());
+            const std::size_t column = place_.valid ? place_.column : column_;
+            rows_.Cell(column, merged_.Covers(row_, column) ? std::string() : CellText());
+            column_ = column + 1;
         }
         if (element == "row") rows_.EndRow();
         if (rows_.Stopped() && stream) stream->Stop(rows_.Error());
     }
 
+    // A text beyond a cell's bound is kept one byte past it, so that the row says it is too long.
     void Text(std::string_view text) override {
-        if (into_ && phonetic_ == 0 && into_->size() + text.size() <= kMaxCellBytes + 1) *into_ += text;
+        if (into_ && phonetic_ == 0 && into_->size() <= kMaxCellBytes)
+            *into_ += text.substr(0, kMaxCellBytes + 1 - into_->size());
     }
 
 private:
+    // A formula without the value it computed ("=B5*2"), or one whose value the writer left stale:
+    // its text, never a value no one has seen. A shared formula's cells beyond the first hold none.
     std::string CellText() const {
         if (type_ == "inlineStr") return inline_;
-        if (value_.empty()) return formula_.empty() ? "" : "=" + formula_;
+        if (hasFormula_ && (value_.empty() || stale_))
+            return "=" + (formula_.empty() ? "（共享公式）" : formula_);
+        if (value_.empty()) return "";
         if (type_ == "s") {
             std::size_t index = 0;
             const auto [end, error] = std::from_chars(value_.data(), value_.data() + value_.size(), index);
@@ -277,7 +359,11 @@ private:
     SheetRows& rows_;
     const std::vector<std::string>& strings_;
     const std::vector<bool>& dates_;
-    bool date1904_;
+    bool date1904_, stale_;
+    const MergedCells& merged_;
+    std::size_t row_ = 0, column_ = 0;  // where a row or a cell that does not say where it stands goes
+    bool started_ = false;
+    bool hasFormula_ = false;
     CellPlace place_;
     std::string type_, value_, formula_, inline_;
     std::size_t style_ = 0;
@@ -291,10 +377,17 @@ std::string PartName(const std::string& target) {
     return target.starts_with('/') ? target.substr(1) : "xl/" + target;
 }
 
+std::string Relationships::OfType(std::string_view type) const {
+    for (const Target& each : targets)
+        if (std::string_view(each.type).ends_with(type)) return PartName(each.target);
+    return "";
+}
+
 struct Opened {
     ZipDirectory zip;
     std::vector<Sheet> sheets;
-    bool date1904 = false;
+    bool date1904 = false, stale = false;
+    std::string sharedStrings = "xl/sharedStrings.xml", styles = "xl/styles.xml";
     std::string error;
 };
 
@@ -305,16 +398,26 @@ Opened OpenXlsx(ByteSource& source) {
         opened.error = opened.zip.error;
         return opened;
     }
+    if (opened.zip.Find("xl/workbook.bin")) {
+        opened.error = "它是 Excel 二进制工作簿（.xlsb），本程序不读这种格式，请在 Excel 中另存为 .xlsx";
+        return opened;
+    }
     WorkbookPart workbook;
     Relationships relationships;
     opened.error = Parse(source, opened.zip, "xl/workbook.xml", workbook);
     if (opened.error.empty())
         opened.error = Parse(source, opened.zip, "xl/_rels/workbook.xml.rels", relationships);
+    std::map<std::string, std::string> parts;
+    for (const Relationships::Target& each : relationships.targets)
+        parts.emplace(each.id, PartName(each.target));
     for (Sheet& sheet : workbook.sheets)
-        for (const auto& [id, target] : relationships.targets)
-            if (id == sheet.relationship) sheet.part = PartName(target);
+        if (const auto part = parts.find(sheet.relationship); part != parts.end()) sheet.part = part->second;
     opened.sheets = workbook.sheets;
     opened.date1904 = workbook.date1904;
+    opened.stale = workbook.stale;
+    // The parts by the relationships that name them, as writers may name them otherwise.
+    if (std::string part = relationships.OfType("/sharedStrings"); !part.empty()) opened.sharedStrings = part;
+    if (std::string part = relationships.OfType("/styles"); !part.empty()) opened.styles = part;
     return opened;
 }
 
@@ -322,8 +425,11 @@ Opened OpenXlsx(ByteSource& source) {
 
 WorkbookSheets ReadXlsxSheetNames(ByteSource& source) {
     const Opened opened = OpenXlsx(source);
-    WorkbookSheets sheets{{}, opened.error};
-    for (const Sheet& sheet : opened.sheets) sheets.names.push_back(sheet.name);
+    WorkbookSheets sheets{{}, {}, opened.error};
+    for (const Sheet& sheet : opened.sheets) {
+        sheets.names.push_back(sheet.name);
+        sheets.hidden.push_back(sheet.hidden);
+    }
     return sheets;
 }
 
@@ -336,23 +442,35 @@ std::string ReadXlsxSheet(ByteSource& source, std::size_t index, const std::func
     SharedStrings strings(stream);
     Styles styles;
     {
-        const ZipEntry* entry = opened.zip.Find("xl/sharedStrings.xml");
+        const ZipEntry* entry = opened.zip.Find(opened.sharedStrings);
         if (entry) {
             XmlStream xml(strings);
             stream = &xml;
             std::string error =
                 InflateZipEntry(source, *entry, [&xml](std::string_view piece) { return xml.Feed(piece); });
             if (error.empty() && !xml.Stopped()) xml.Feed({}, true);
-            if (error.empty() && !xml.Error().empty()) error = "“xl/sharedStrings.xml”" + xml.Error();
+            if (error.empty() && !xml.Error().empty()) error = "“" + opened.sharedStrings + "”" + xml.Error();
             if (!error.empty()) return error;
         }
     }
-    if (std::string error = Parse(source, opened.zip, "xl/styles.xml", styles, false); !error.empty())
+    if (std::string error = Parse(source, opened.zip, opened.styles, styles, false); !error.empty())
         return error;
-    SheetRows rows(row);
-    SheetPart sheet(rows, strings.strings, styles.dates, opened.date1904);
     const ZipEntry* entry = opened.zip.Find(opened.sheets[index].part);
     if (!entry) return "缺少“" + opened.sheets[index].part + "”";
+    // The merges stand after the rows: read first, so that the cells they cover read as blank.
+    MergedCells merged;
+    {
+        XmlStream xml(merged);
+        merged.stream = &xml;
+        std::string error =
+            InflateZipEntry(source, *entry, [&xml](std::string_view piece) { return xml.Feed(piece); });
+        if (error.empty() && !xml.Stopped()) xml.Feed({}, true);
+        if (error.empty() && !xml.Error().empty())
+            error = "“" + opened.sheets[index].part + "”" + xml.Error();
+        if (!error.empty()) return error;
+    }
+    SheetRows rows(row);
+    SheetPart sheet(rows, strings.strings, styles.dates, opened.date1904, opened.stale, merged);
     XmlStream xml(sheet);
     sheet.stream = &xml;
     std::string error =

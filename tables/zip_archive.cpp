@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace {
 
@@ -99,6 +100,7 @@ ZipDirectory ReadZipDirectory(ByteSource& source) {
         return directory;
     }
     std::size_t offset = 0;
+    std::set<std::string> names;
     for (std::size_t i = 0; i < place.count; ++i) {
         const char* entry = entries.data() + offset;
         const std::string which = "已损坏（目录中的第 " + std::to_string(i + 1) + " 项";
@@ -116,8 +118,15 @@ ZipDirectory ReadZipDirectory(ByteSource& source) {
             directory.error = "有密码保护，请在 Excel 或 WPS 中取消密码后另存";
             return directory;
         }
-        directory.entries.push_back({std::string(entry + kEntryBytes, nameBytes), Two(entry + 10),
-                                     Four(entry + 16), Four(entry + 20), Four(entry + 24), Four(entry + 42)});
+        std::string name(entry + kEntryBytes, nameBytes);
+        // Two entries of one name: readers differ on which counts (the first, or the last), so
+        // whichever is taken could be the one the writer did not mean.
+        if (!names.insert(name).second) {
+            directory.error = "已损坏（“" + name + "”出现了两次）";
+            return directory;
+        }
+        directory.entries.push_back({std::move(name), Two(entry + 10), Four(entry + 16), Four(entry + 20),
+                                     Four(entry + 24), Four(entry + 42)});
         offset += kEntryBytes + nameBytes + extraBytes + commentBytes;
     }
     return directory;

@@ -528,7 +528,7 @@ const cases = {
       await chooser.accept([file]);
       await page.waitForFunction(() => document.getElementById("message").open);
       const text = (await dialogOf(page)).text;
-      assert.match(text, /各项取自工作表“面板表”：/);
+      assert.match(text, /各项取自工作表“面板表”（未取：工作表“封面”没有面板表的表头）：/);
       assert.match(text, /行无法读取，见该行“注意”：\n  第 \d+ 行：/);
       assert.match(text, /结果已保存到“立面A_计算结果\.xlsx”。/);
       await closeDialog(page);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "schedule/schedule_messages.h"
 #include "schedule/schedule_workbook.h"
 #include "schedule/schedule_workbook_output.h"
 #include "tables/workbook.h"
@@ -25,8 +26,7 @@ std::string BytesOf(val data) {
 // { rows: [[cell, …], …], flaws: [[row, flaw, column], …], sheet, error, tableFound }: the sheet that
 // holds the panel table, or why none could be read ("tableFound" where the workbook itself is at
 // fault rather than its sheets).
-val ReadWorkbook(val data, const std::string& file) {
-    const std::string bytes = BytesOf(std::move(data));
+val ReadWorkbookSheet(const std::string& bytes, const std::string& file) {
     const WorkbookFormat format = WorkbookFormatOf(file, std::string_view(bytes).substr(0, 512));
     val read = val::object();
     read.set("error", std::string());
@@ -63,6 +63,19 @@ val ReadWorkbook(val data, const std::string& file) {
     read.set("flaws", flaws);
     read.set("sheet", SheetRead(sheet));
     return read;
+}
+
+// The same, whatever the file holds: a failure to read it, memory run out among them, is said, and
+// the page keeps what it held.
+val ReadWorkbook(val data, const std::string& file) {
+    try {
+        return ReadWorkbookSheet(BytesOf(std::move(data)), file);
+    } catch (const std::exception& failure) {
+        val read = val::object();
+        read.set("error", "“" + file + "”" + ReadFailureText(failure));
+        read.set("tableFound", true);
+        return read;
+    }
 }
 
 // The results' lines as a workbook's bytes: `headerLine` heads the columns from `first`, `count` of

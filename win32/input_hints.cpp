@@ -103,8 +103,8 @@ void UpdateHintMark(HWND form, HWND textBox) {
     for (const Control& control : Form1Controls())
         if (control.kind == ControlKind::TextBox && ControlOf(form, control.name) == textBox)
             name = control.name;
-    const std::wstring hint = Wide(InputHint(name, text));
-    const std::wstring boxTip = Wide(BoxTooltip(name, text));
+    std::wstring hint = Wide(InputHint(name, text));
+    std::wstring boxTip = Wide(BoxTooltip(name, text));
 
     const HWND mark = HintMarkOf(form, textBox);
     ShowWindow(mark, hint.empty() ? SW_HIDE : SW_SHOWNA);

@@ -1012,7 +1012,9 @@ TEST_F(Form1Window, AWorkbookDroppedOnTheWindowOpensAsAFileDoes) {
 
     const SeenBox box =
         Answering([&] { SendMessageW(form, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0); });
-    EXPECT_NE(box.text.find("各项取自工作表“面板表”："), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("各项取自工作表“面板表”（未取：工作表“封面”没有面板表的表头）："),
+              std::string::npos)
+        << box.text;
     EXPECT_NE(box.text.find("结果已保存到“" + Utf8(results) + "”。"), std::string::npos) << box.text;
     std::FILE* saved = _wfopen(results.c_str(), L"rb");
     ASSERT_NE(saved, nullptr);
