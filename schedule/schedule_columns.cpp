@@ -443,9 +443,16 @@ std::vector<std::string> ColumnsRead(const ScheduleColumns& columns) {
         const std::string from = columns.header
                                      ? ColumnName(column, columns.names[static_cast<std::size_t>(column)])
                                      : ColumnNumber(column) + "（没有表头，按列的次序）";
-        read.push_back(
-            FieldCaption(static_cast<ScheduleField>(field)) + " ← " + from +
-            (columns.assumed[field] ? "（未写明标准值或设计值，按标准值 Gk 计，qG = γG·Gk）" : ""));
+        // A weight read as Gk says so, and how to have it read as qG: the window's box and the
+        // template were once captioned "自重Gk" while they took qG.
+        const std::string asDesign =
+            "若填的是设计值，请把列名改为“" + FieldCaption(ScheduleField::SelfWeight) + "”）";
+        const bool standard = static_cast<ScheduleField>(field) == ScheduleField::StandardWeight;
+        read.push_back(FieldCaption(static_cast<ScheduleField>(field)) + " ← " + from +
+                       (!standard ? ""
+                        : columns.assumed[field]
+                            ? "（未写明标准值或设计值，按标准值 Gk 计，qG = γG·Gk；" + asDesign
+                            : "（qG = γG·Gk；" + asDesign));
     }
     return read;
 }

@@ -197,9 +197,10 @@ INSTANTIATE_TEST_SUITE_P(HeaderRows, Headers, testing::ValuesIn(kHeadersCases),
 TEST(Headers, AWeightNamedWithoutItsValueIsTakenAsGkInWords) {
     const ScheduleColumns columns = ReadHeader({"w", "La", "Lb", "玻璃自重"}).columns;
     EXPECT_EQ(ColumnsRead(columns).back(),
-              "自重标准值Gk ← 第 4 列“玻璃自重”（未写明标准值或设计值，按标准值 Gk 计，qG = γG·Gk）");
+              "自重标准值Gk ← 第 4 列“玻璃自重”（未写明标准值或设计值，按标准值 Gk 计，qG = γG·Gk；"
+              "若填的是设计值，请把列名改为“自重qG”）");
     EXPECT_EQ(ColumnsRead(ReadHeader({"w", "La", "Lb", "玻璃自重Gk"}).columns).back(),
-              "自重标准值Gk ← 第 4 列“玻璃自重Gk”");
+              "自重标准值Gk ← 第 4 列“玻璃自重Gk”（qG = γG·Gk；若填的是设计值，请把列名改为“自重qG”）");
 }
 
 // A header names fields and holds no number; a row of data with "La" as its panel height does not.

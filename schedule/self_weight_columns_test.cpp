@@ -72,7 +72,8 @@ TEST(WeightColumns, ABareWeightIsTakenAsGkAndTheMessageSaysSo) {
     const ScheduleOutcome outcome = CalculateSchedule("编号,w,La,Lb,自重\nB1,2.5,2000,3300,0.512\n", {});
     const auto& read = outcome.summary.columnsRead;
     EXPECT_NE(std::find(read.begin(), read.end(),
-                        "自重标准值Gk ← 第 5 列“自重”（未写明标准值或设计值，按标准值 Gk 计，qG = γG·Gk）"),
+                        "自重标准值Gk ← 第 5 列“自重”（未写明标准值或设计值，按标准值 Gk 计，qG = γG·Gk；"
+                        "若填的是设计值，请把列名改为“自重qG”）"),
               read.end());
 }
 
