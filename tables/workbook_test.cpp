@@ -203,6 +203,7 @@ const ShapeCase kShapeCases[] = {
     // Counts a file states past any sheet's bounds: refused in words, never allocated.
     {"shape-column-repeat.ods", 0, {}, "超过 16384 列"},
     {"shape-million-rows.ods", 0, {}, "内容超过 64 MB"},
+    {"shape-long-name.ods", 0, {}, "有长于 16 MB 的名称、属性或嵌套"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Shapes, testing::ValuesIn(kShapeCases));

@@ -2,17 +2,62 @@
 
 #include <expat.h>
 
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
 // Between a name's namespace and its local part, as the parser is asked to write them.
 constexpr char kSeparator = '\x1f';
+constexpr XML_Char kSeparatorText[] = {kSeparator, '\0'};
 
 std::string_view Local(const char* name) {
     const char* mark = std::strrchr(name, kSeparator);
     return mark ? mark + 1 : name;
 }
+
+// The parser's own memory, bounded: a name, an attribute or a text of any length a part holds
+// is buffered whole, and an element nested past any depth costs its place on the parser's stack.
+// Past the bound the parser reports no memory, which ends the part as not well formed.
+constexpr std::size_t kMaxParserBytes = 16 << 20;
+thread_local std::size_t parserBytes = 0;
+
+// Each block carries its size before it, so that freeing it gives back what it took.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+void* Allocate(std::size_t size) {
+    if (size > kMaxParserBytes - parserBytes) return nullptr;
+    auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
+    if (!block) return nullptr;
+    std::memcpy(block, &size, sizeof size);
+    parserBytes += size;
+    return block + kHeader;
+}
+
+void Free(void* pointer) {
+    if (!pointer) return;
+    unsigned char* block = static_cast<unsigned char*>(pointer) - kHeader;
+    std::size_t size = 0;
+    std::memcpy(&size, block, sizeof size);
+    parserBytes -= size;
+    std::free(block);
+}
+
+void* Reallocate(void* pointer, std::size_t size) {
+    if (!pointer) return Allocate(size);
+    unsigned char* block = static_cast<unsigned char*>(pointer) - kHeader;
+    std::size_t old = 0;
+    std::memcpy(&old, block, sizeof old);
+    if (size > old && size - old > kMaxParserBytes - parserBytes) return nullptr;
+    auto* moved = static_cast<unsigned char*>(std::realloc(block, size + kHeader));
+    if (!moved) return nullptr;
+    std::memcpy(moved, &size, sizeof size);
+    parserBytes = parserBytes - old + size;
+    return moved + kHeader;
+}
+
+const XML_Memory_Handling_Suite kBoundedMemory = {Allocate, Reallocate, Free};
 
 }  // namespace
 
@@ -44,7 +89,7 @@ const char* XmlAttributes::Find(std::string_view local) const {
 }
 
 XmlStream::XmlStream(XmlHandler& handler)
-    : parser_(new Parser{XML_ParserCreateNS(nullptr, kSeparator)}), handler_(handler) {
+    : parser_(new Parser{XML_ParserCreate_MM(nullptr, &kBoundedMemory, kSeparatorText)}), handler_(handler) {
     XML_SetUserData(parser_->expat, this);
     XML_SetElementHandler(parser_->expat, XmlCallbacks::Start, XmlCallbacks::End);
     XML_SetCharacterDataHandler(parser_->expat, XmlCallbacks::Text);
@@ -61,8 +106,11 @@ bool XmlStream::Feed(std::string_view piece, bool last) {
     if (XML_Parse(parser_->expat, piece.data(), static_cast<int>(piece.size()), last) == XML_STATUS_ERROR &&
         !stopped_) {
         stopped_ = true;
-        error_ = std::string("XML 有误（第 ") + std::to_string(XML_GetCurrentLineNumber(parser_->expat)) +
-                 " 行：" + XML_ErrorString(XML_GetErrorCode(parser_->expat)) + "）";
+        error_ =
+            XML_GetErrorCode(parser_->expat) == XML_ERROR_NO_MEMORY
+                ? "有长于 " + std::to_string(kMaxParserBytes >> 20) + " MB 的名称、属性或嵌套，不像是工作簿"
+                : std::string("XML 有误（第 ") + std::to_string(XML_GetCurrentLineNumber(parser_->expat)) +
+                      " 行：" + XML_ErrorString(XML_GetErrorCode(parser_->expat)) + "）";
     }
     return !stopped_;
 }
