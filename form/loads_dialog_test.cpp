@@ -57,7 +57,7 @@ const DialogCase kDialogCases[] = {
      "1.621", "1.550", "1.200", "1.658", "0.000", "", "", "2.487", "未填玻璃配置：确定后自重不变"},
     // Every floor at once: w0 raised to 0.30, z to the cut-off of C, wk to 1.0.
     {"LowPanelInTown", "0.25", "5", "C", "大面", "无", "8", "JGJ 102-2003 (γw 1.4, γE 1.3)", "0.650", "2.052",
-     "1.200", "1.000", "0.000", "0.205", "0.246", "1.400",
+     "1.200", "1.000", "0.000", "0.2048", "0.246", "1.400",
      "w0 小于 0.3 kN/m²，按 0.3 计；z 按 15 m 计；wk 小于 1 kN/m²，取 1"},
 };
 
@@ -132,7 +132,7 @@ TEST(ApplyLoads, FillsTheWindLoadAndTheSelfWeightOnlyWhereTheGlassGaveIt) {
         EXPECT_EQ(window.texts["Text1"], dialog.texts["WResult"]);
         // The design value γG·Gk, as the bonding width under permanent load takes it; Gk beside it.
         EXPECT_EQ(window.texts["Text4"], *glass ? "0.399" : "0.4");
-        EXPECT_EQ(dialog.texts["GkResult"], *glass ? "0.307" : "");
+        EXPECT_EQ(dialog.texts["GkResult"], *glass ? "0.3072" : "");
         EXPECT_EQ(dialog.texts["QGResult"], *glass ? "0.399" : "");
     }
 }

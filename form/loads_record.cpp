@@ -118,7 +118,7 @@ void Earthquake(const LoadsSheet& sheet, const LoadsWorking& working, Rows& rows
     const IntensityData& intensity = *working.intensity;
     rows.push_back({Heading(LoadResult::QEk),
                     intensity.alphaMax > 0 ? "qEk = βE·αmax·Gk = " + Constant(kDynamicAmplification) + " × " +
-                                                 Constant(intensity.alphaMax) + " × " + FixedThree(sheet.Gk) +
+                                                 Constant(intensity.alphaMax) + " × " + sheet.Gk +
                                                  " = " + sheet.qEk + UnitAfter(Unit::Load) + "（设防烈度 " +
                                                  intensity.name + "，JGJ 102-2003 5.3.4）"
                                            : "不设防，qEk = 0"});

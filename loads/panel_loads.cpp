@@ -98,7 +98,8 @@ void WorkOutFromGlass(LoadsSheet& sheet, LoadsWorking& working, bool factorsRead
     }
     working.plies = glass.plies;
     for (const double ply : glass.plies) working.glassThickness += ply;
-    sheet.Gk = ThreeDecimals(kGlassUnitWeight * working.glassThickness / 1000);
+    // With every digit the glass gives (25.6 × 0.012 = 0.3072): each step after takes it as shown.
+    sheet.Gk = GeneralText(kGlassUnitWeight * working.glassThickness / 1000);
     if (!factorsRead) return;
     sheet.qG = ThreeDecimals(working.factors.weightGamma * Value(sheet.Gk));
     working.weight = true;
@@ -223,7 +224,7 @@ void WorkOutWind(const WindData& data, LoadsSheet& sheet, LoadsWorking& working)
     working.wkRaised = Value(sheet.wk) < kLeastWindLoad;
     if (working.wkRaised) sheet.wk = ThreeDecimals(kLeastWindLoad);
     sheet.qEk = ThreeDecimals(
-        data.Gk ? kDynamicAmplification * working.intensity->alphaMax * Value(ThreeDecimals(*data.Gk)) : 0.0);
+        data.Gk ? kDynamicAmplification * working.intensity->alphaMax * *data.Gk : 0.0);
     sheet.w = ThreeDecimals(working.factors.windGamma * Value(sheet.wk) +
                             kEarthquakeCombination * working.factors.earthquakeGamma * Value(sheet.qEk));
     working.wind = true;

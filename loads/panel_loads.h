@@ -7,7 +7,7 @@
 // design value of wind load and earthquake that the window's calculation reads (JGJ 102-2003 5.4).
 // Like the window's calculation, a plain sheet of texts in and texts out: each coefficient and load
 // is shown to three decimals, and each step reads the three-decimal texts of the steps before it, as
-// a calculation book prints and reuses them.
+// a calculation book prints and reuses them; the glass's Gk alone keeps every digit 25.6·t gives.
 
 #include <string>
 #include <vector>

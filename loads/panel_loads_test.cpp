@@ -214,14 +214,14 @@ TEST_P(GlassBuildUps, CountOnlyTheGlass) {
 }
 
 const GlassCase kGlassBuildUpsCases[] = {
-    GlassCase{"6", {6}, "", "0.154"},
-    GlassCase{"6+12A+6", {6, 6}, "", "0.307"},
-    GlassCase{"12+9A+12", {12, 12}, "", "0.614"},
-    GlassCase{"8+1.52PVB+8", {8, 8}, "", "0.410"},
-    GlassCase{"6Low-E+12Ar+6+1.14SGP+6", {6, 6, 6}, "", "0.461"},
-    GlassCase{"6+12A+6+12Kr+6", {6, 6, 6}, "", "0.461"},
-    GlassCase{"６＋１２Ａ＋６", {6, 6}, "", "0.307"},
-    GlassCase{"6mm+12A+6mm", {6, 6}, "", "0.307"},
+    GlassCase{"6", {6}, "", "0.1536"},
+    GlassCase{"6+12A+6", {6, 6}, "", "0.3072"},
+    GlassCase{"12+9A+12", {12, 12}, "", "0.6144"},
+    GlassCase{"8+1.52PVB+8", {8, 8}, "", "0.4096"},
+    GlassCase{"6Low-E+12Ar+6+1.14SGP+6", {6, 6, 6}, "", "0.4608"},
+    GlassCase{"6+12A+6+12Kr+6", {6, 6, 6}, "", "0.4608"},
+    GlassCase{"６＋１２Ａ＋６", {6, 6}, "", "0.3072"},
+    GlassCase{"6mm+12A+6mm", {6, 6}, "", "0.3072"},
     GlassCase{"12+9+12", {}, "中间的裸数可能是气体层，也可能是玻璃：写作 12+9A+12？", ""},
     GlassCase{"6+12+6+1.52PVB+6", {}, "中间的裸数可能是气体层，也可能是玻璃：写作 6+12A+6+1.52PVB+6？", ""},
     GlassCase{"6+12A", {}, "最外层的“12A”应是玻璃", ""},
@@ -261,9 +261,9 @@ const WeightCase kWeightCases[] = {
     {"10+1.52PVB+10", "", "0.512", "0.666", "GB 55001-2021: γG 1.3"},
     {"10+1.52PVB+10", "JGJ 102-2003", "0.512", "0.614", "JGJ 102-2003 5.4.2: γG 1.2"},
     {"15", "JGJ 102-2003", "0.384", "0.461", "51mqw.com, 隐框幕墙胶缝计算 例1: qG = 1.2 × 0.384 = 0.461"},
-    {"12+1.52PVB+12", "JGJ 102-2003", "0.614", "0.737", "the same, 例2: qG = 1.2 × 0.614 = 0.737"},
-    {"6+12A+6", "1.5/1.4", "0.307", "0.399", "two factors typed: γG of GB 55001-2021, in force"},
-    {"6+12A+6", "1.4/1.3/1.2", "0.307", "0.368", "three factors typed: γG the third"},
+    {"12+1.52PVB+12", "JGJ 102-2003", "0.6144", "0.737", "the same, 例2: qG = 1.2 × 0.614 = 0.737"},
+    {"6+12A+6", "1.5/1.4", "0.3072", "0.399", "two factors typed: γG of GB 55001-2021, in force"},
+    {"6+12A+6", "1.4/1.3/1.2", "0.3072", "0.369", "three factors typed: γG the third; Gk with its every digit, 1.2 × 0.3072 = 0.369 as books print, not 1.2 × 0.307 = 0.368"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CodeSets, Weights, testing::ValuesIn(kWeightCases));

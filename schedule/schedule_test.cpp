@@ -548,8 +548,8 @@ TEST(Schedule, APanelListHasItsLoadsWorkedOutRowByRow) {
     // w given: the row's own, no wind worked out; Gk still from the glass.
     const Cells& given = outcome.results[5];
     EXPECT_EQ(given[at + kResultCount], "");
-    EXPECT_EQ(given[at + kResultCount + 6], "0.307");
-    EXPECT_EQ(given[at + kResultCount + 7], "0.399");  // qG = 1.3 × 0.307, which the width takes
+    EXPECT_EQ(given[at + kResultCount + 6], "0.3072");
+    EXPECT_EQ(given[at + kResultCount + 7], "0.399");  // qG = 1.3 × 0.3072, which the width takes
     EXPECT_EQ(ResultsOf(given, at), WindowShows("2.5", "1500", "2400", false, {0, 1, 0, 0, 0}, "0.399"));
     EXPECT_NE(outcome.results[6][at + NoteOf(outcome)].find("分区空白"), std::string::npos);
     EXPECT_NE(outcome.results[6][at + NoteOf(outcome)].find("写作 12+9A+12？"), std::string::npos);
