@@ -1,11 +1,11 @@
 #include "command_line.h"
 
-#include <cctype>
 #include <exception>
 #include <optional>
 #include <string_view>
 
 #include "calc/sealant_calculation.h"
+#include "calc/typed_text.h"
 #include "form/release.h"
 #include "loads/panel_loads.h"
 #include "schedule/schedule_cells.h"
@@ -102,8 +102,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, bool tool
     // The results are a workbook only as .xlsx; any other workbook's name would hold CSV text.
     if (const std::size_t dot = line.output.find_last_of("./\\");
         dot != std::string::npos && line.output[dot] == '.') {
-        std::string extension = line.output.substr(dot);
-        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string extension = Normalised(line.output.substr(dot), true);
         if (extension != ".xlsx" && extension != ".csv" && extension != ".txt")
             return wrong("--output 的结果只能写成 .xlsx 工作簿或 .csv、.txt 文本，不能写成“" + extension +
                          "”");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "calc/typed_text.h"
 #include "schedule_columns.h"
 
 namespace {
@@ -77,8 +78,7 @@ PanelSheet FindPanelSheet(ByteSource& source, WorkbookFormat format, const std::
 
 std::string OldWorkbookText(const std::string& file) {
     // Excel keeps a workbook with a password to open in the compound file of old, its name unchanged.
-    std::string name = file;
-    for (char& c : name) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::string name = Normalised(file, true);
     if (name.ends_with(".xlsx") || name.ends_with(".xlsm"))
         return "“" + file +
                "”有打开密码（加密的工作簿），本程序无法读取。\n请在 Excel 或 WPS 中打开它，"

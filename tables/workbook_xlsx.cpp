@@ -25,12 +25,14 @@ constexpr std::size_t kMaxFormats = 100000;
 // The most cells a sheet's merges may cover, counted row by row.
 constexpr std::size_t kMaxMergedRows = 1 << 20;
 
-// A whole part through a handler; the error, or "".
+// A whole part through a handler, which `stream`, where given, points at the parser while it runs,
+// so that it may stop it; the error, or "".
 std::string Parse(ByteSource& source, const ZipDirectory& zip, const std::string& name, XmlHandler& handler,
-                  bool required = true) {
+                  bool required = true, XmlStream** stream = nullptr) {
     const ZipEntry* entry = zip.Find(name);
     if (!entry) return required ? "缺少“" + name + "”" : "";
     XmlStream xml(handler);
+    if (stream) *stream = &xml;
     std::string error =
         InflateZipEntry(source, *entry, [&xml](std::string_view piece) { return xml.Feed(piece); });
     if (error.empty() && !xml.Stopped()) xml.Feed({}, true);
@@ -440,43 +442,20 @@ std::string ReadXlsxSheet(ByteSource& source, std::size_t index, const std::func
         return "找不到第 " + std::to_string(index + 1) + " 张工作表";
     XmlStream* stream = nullptr;
     SharedStrings strings(stream);
+    if (std::string error = Parse(source, opened.zip, opened.sharedStrings, strings, false, &stream);
+        !error.empty())
+        return error;
     Styles styles;
-    {
-        const ZipEntry* entry = opened.zip.Find(opened.sharedStrings);
-        if (entry) {
-            XmlStream xml(strings);
-            stream = &xml;
-            std::string error =
-                InflateZipEntry(source, *entry, [&xml](std::string_view piece) { return xml.Feed(piece); });
-            if (error.empty() && !xml.Stopped()) xml.Feed({}, true);
-            if (error.empty() && !xml.Error().empty()) error = "“" + opened.sharedStrings + "”" + xml.Error();
-            if (!error.empty()) return error;
-        }
-    }
     if (std::string error = Parse(source, opened.zip, opened.styles, styles, false); !error.empty())
         return error;
-    const ZipEntry* entry = opened.zip.Find(opened.sheets[index].part);
-    if (!entry) return "缺少“" + opened.sheets[index].part + "”";
+    const std::string& part = opened.sheets[index].part;
     // The merges stand after the rows: read first, so that the cells they cover read as blank.
     MergedCells merged;
-    {
-        XmlStream xml(merged);
-        merged.stream = &xml;
-        std::string error =
-            InflateZipEntry(source, *entry, [&xml](std::string_view piece) { return xml.Feed(piece); });
-        if (error.empty() && !xml.Stopped()) xml.Feed({}, true);
-        if (error.empty() && !xml.Error().empty())
-            error = "“" + opened.sheets[index].part + "”" + xml.Error();
-        if (!error.empty()) return error;
-    }
+    if (std::string error = Parse(source, opened.zip, part, merged, true, &merged.stream); !error.empty())
+        return error;
     SheetRows rows(row);
     SheetPart sheet(rows, strings.strings, styles.dates, opened.date1904, opened.stale, merged);
-    XmlStream xml(sheet);
-    sheet.stream = &xml;
-    std::string error =
-        InflateZipEntry(source, *entry, [&xml](std::string_view piece) { return xml.Feed(piece); });
-    if (error.empty() && !xml.Stopped()) xml.Feed({}, true);
-    if (error.empty() && !xml.Error().empty()) error = "“" + opened.sheets[index].part + "”" + xml.Error();
+    std::string error = Parse(source, opened.zip, part, sheet, true, &sheet.stream);
     if (error.empty()) error = rows.Error();
     return error;
 }
