@@ -30,6 +30,13 @@ constexpr KnownUnit kUnits[] = {
 
 }  // namespace
 
+std::string ShortestNumber(std::string number) {
+    if (number.find('.') == std::string::npos) return number;
+    while (number.back() == '0') number.pop_back();
+    if (number.back() == '.') number.pop_back();
+    return number;
+}
+
 bool IsErrorValue(std::string_view text) {
     for (const std::string_view error :
          {"#n/a", "#ref!", "#value!", "#name?", "#div/0!", "#num!", "#null!", "#spill!", "#calc!",
@@ -160,6 +167,6 @@ NumberCell ReadNumberCell(std::string_view cell, Unit unit) {
                   (written.fraction.empty() ? "" : "." + std::string(written.fraction));
     const bool fullWidth =
         cell.find("\xEF\xBC") != std::string_view::npos || cell.find("\xEF\xBD") != std::string_view::npos;
-    if (grouped || fullWidth) read.hint = QuotedText(cell) + "按 " + read.number + " 计算";
+    if (grouped || fullWidth) read.hint = QuotedText(cell) + "按 " + ShortestNumber(read.number) + " 计算";
     return read;
 }

@@ -29,6 +29,10 @@ inline std::string UnitAfter(Unit unit) { return std::string(" ") + UnitName(uni
 enum class UnitMatch { Same, Other, Unknown };
 UnitMatch MatchUnit(std::string_view text, Unit unit);
 
+// A number's text without the zeros that do not change it, as a hint names it: "1500.00" as "1500",
+// "2.50" as "2.5".
+std::string ShortestNumber(std::string number);
+
 // Whether a cell holds what a spreadsheet shows for a formula that failed: "#N/A", "#REF!",
 // "#VALUE!", "#DIV/0!"… A panel's input, however it came to be there, never a note.
 bool IsErrorValue(std::string_view text);

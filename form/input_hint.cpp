@@ -18,21 +18,13 @@ bool HasFullWidthCharacters(std::string_view text) {
     return false;
 }
 
-// "1500.00" as "1500", "2.50" as "2.5": the number without the zeros that do not change it.
-std::string Shortest(std::string number) {
-    if (number.find('.') == std::string::npos) return number;
-    while (number.back() == '0') number.pop_back();
-    if (number.back() == '.') number.pop_back();
-    return number;
-}
-
 }  // namespace
 
 std::string InputHint(std::string_view control, std::string_view text) {
     const std::string kept = WithoutBlanks(text);
     if (kept.empty()) return "空白，将按 0 计算";
     if (const std::optional<std::string> number = BoxNumber(control, text))
-        return QuotedText(text) + "将按 " + Shortest(*number) + " 计算";
+        return QuotedText(text) + "将按 " + ShortestNumber(*number) + " 计算";
 
     try {
         StrictNumber(kept);

@@ -36,7 +36,7 @@ const NumberCase kNumberCellsCases[] = {  // Plain, and with blanks around.
     NumberCase{"BlanksAround", " \t2.5\u3000", Unit::Load, "2.5", "", ""},
     // Thousands in valid groups: that number, and the hint says so.
     NumberCase{"Thousands", "1,500", Unit::Length, "1500", "“1,500”按 1500 计算", ""},
-    NumberCase{"ThousandsWithDecimals", "1,500.00", Unit::Length, "1500.00", "“1,500.00”按 1500.00 计算", ""},
+    NumberCase{"ThousandsWithDecimals", "1,500.00", Unit::Length, "1500.00", "“1,500.00”按 1500 计算", ""},
     NumberCase{"SeveralGroups", "12,345,678.9", Unit::Length, "12345678.9",
                "“12,345,678.9”按 12345678.9 计算", ""},
     // The column's unit after the number, by any of its names.
