@@ -54,9 +54,25 @@ not_run() {
     ' "$1" 2>/dev/null
 }
 
+# The processor seconds this shell and its finished children have used, into the variable named:
+# `times` runs in this shell, since a subshell's count starts again from nought.
+processor_seconds() {
+    times >"build/test-$stage.times"
+    printf -v "$1" '%d' "$(awk '{ for (i = 1; i <= NF; ++i) { split($i, t, /[ms]/); sum += t[1] * 60 + t[2] } }
+                                END { printf "%d", sum + 0.5 }' "build/test-$stage.times")"
+}
+
+# Where a stage's time went: each step's seconds, and the processor's, the waits for a slot left out.
+step_ended() {
+    steps+="${steps:+, }$1 $((SECONDS - step_start))"
+    step_start=$SECONDS
+}
+
 # One stage, its output in its log; its summary line in build/test-STAGE.result.
 run_stage() {
     local stage=$1 folder=$2 what=$3 start=$SECONDS status=passed runner=() preparing=
+    local steps= step_start=$SECONDS processor_start processor_end
+    processor_seconds processor_start
     local log=build/test-$stage.log ctest_log=$folder/Testing/Temporary/LastTest.log
     rm -f "$log" "$ctest_log"
     {
@@ -67,8 +83,10 @@ run_stage() {
         esac
         if ! cmake --preset "$stage" -DCMAKE_CXX_COMPILER_LAUNCHER="$slot" -DCMAKE_CXX_LINKER_LAUNCHER="$slot"; then
             status="FAILED   at configuring"
-        elif ! cmake --build --preset "$stage" --parallel "$(nproc)"; then
-            status="FAILED   at building"
+        else
+            step_ended configure
+            cmake --build --preset "$stage" --parallel "$(nproc)" || status="FAILED   at building"
+            step_ended build
         fi
         if [ -n "$preparing" ] && ! wait "$preparing" && [ "$status" = passed ]; then
             status="FAILED   at preparing its tests"
@@ -78,6 +96,7 @@ run_stage() {
             [ "$stage" = fuzz ] || runner=("$slot")
             [ "$stage" = windows ] && runner+=("${xvfb[@]}" scripts/wine.sh --session)
             "${runner[@]}" ctest --preset "$stage" || status=FAILED
+            step_ended tests
         fi
     } >"$log" 2>&1
     if [ "$status" = FAILED ]; then
@@ -92,7 +111,9 @@ run_stage() {
         status="passed   ${counted:-0} test$([ "${counted:-0}" = 1 ] || echo s)"
         [ "$skipped" -gt 0 ] && status+=", $skipped skipped"
     fi
-    printf '%-9s %s (%d s)\n' "$stage" "$status" $((SECONDS - start)) >"build/test-$stage.result"
+    processor_seconds processor_end
+    printf '%-9s %s (%d s: %s; processor %d s)\n' "$stage" "$status" $((SECONDS - start)) "$steps" \
+           $((processor_end - processor_start)) >"build/test-$stage.result"
     not_run "$ctest_log" | sed "s/^/$(printf '%-9s ' "$stage")/" >"build/test-$stage.notes"
     echo "$(cat "build/test-$stage.result")"
 }
@@ -111,7 +132,7 @@ run_queue() {
 }
 
 mkdir -p build
-rm -f build/test-*.result build/test-*.notes
+rm -f build/test-*.result build/test-*.notes build/test-*.times
 # A slot a processor, for every compiler, linker, fuzzer and stage's tests: a pipe holding a byte
 # a slot, kept open here for the whole run so that the bytes stay in it.
 slot=$PWD/scripts/build-slot.sh
