@@ -9,7 +9,8 @@
 # its own, which keeps every file's includes whole; the others build theirs in unity batches, a
 # third less work. A stage that fails does not stop the others. Each stage's output goes to
 # build/test-STAGE.log; at the end one line a stage says whether it passed, failed (and where) or
-# was skipped (and why), with its seconds, then the total, then what did not run inside the stages
+# was skipped (and why), with its seconds and the processor seconds it used, step by step (configure,
+# build, tests), then the total, then what did not run inside the stages
 # and why. Exits non-zero when any stage failed.
 #   scripts/test-stages.sh [STAGE...]   only these stages; the others are listed as skipped
 set -uo pipefail
@@ -62,17 +63,22 @@ processor_seconds() {
                                 END { printf "%d", sum + 0.5 }' "build/test-$stage.times")"
 }
 
-# Where a stage's time went: each step's seconds, and the processor's, the waits for a slot left out.
+# Where a stage's time went: each step's seconds, and the processor's seconds within them (waits for
+# a slot, for Wine or for a browser left out): "build 134/120".
 step_ended() {
-    steps+="${steps:+, }$1 $((SECONDS - step_start))"
+    local processor
+    processor_seconds processor
+    steps+="${steps:+, }$1 $((SECONDS - step_start))/$((processor - step_processor))"
     step_start=$SECONDS
+    step_processor=$processor
 }
 
 # One stage, its output in its log; its summary line in build/test-STAGE.result.
 run_stage() {
     local stage=$1 folder=$2 what=$3 start=$SECONDS status=passed runner=() preparing=
-    local steps= step_start=$SECONDS processor_start processor_end
+    local steps= step_start=$SECONDS step_processor processor_start processor_end
     processor_seconds processor_start
+    step_processor=$processor_start
     local log=build/test-$stage.log ctest_log=$folder/Testing/Temporary/LastTest.log
     rm -f "$log" "$ctest_log"
     {
@@ -112,8 +118,8 @@ run_stage() {
         [ "$skipped" -gt 0 ] && status+=", $skipped skipped"
     fi
     processor_seconds processor_end
-    printf '%-9s %s (%d s: %s; processor %d s)\n' "$stage" "$status" $((SECONDS - start)) "$steps" \
-           $((processor_end - processor_start)) >"build/test-$stage.result"
+    printf '%-9s %s (%d s, processor %d s; %s)\n' "$stage" "$status" $((SECONDS - start)) \
+           $((processor_end - processor_start)) "$steps" >"build/test-$stage.result"
     not_run "$ctest_log" | sed "s/^/$(printf '%-9s ' "$stage")/" >"build/test-$stage.notes"
     echo "$(cat "build/test-$stage.result")"
 }
