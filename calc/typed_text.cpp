@@ -13,6 +13,9 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 std::size_t BlankAt(std::string_view text) {
     if (text.empty()) return 0;
     if (text.front() == ' ' || text.front() == '\t') return 1;
+    // Only these lead bytes start a blank: a Chinese character, most of any text, is none at once.
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead != 0xC2 && lead != 0xE2 && lead != 0xE3 && lead != 0xEF) return 0;
     for (const std::string_view blank : kBlanks)
         if (text.starts_with(blank)) return blank.size();
     return 0;
