@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "calc/shortest_text.h"
 #include "markup.h"
 #include "piece.h"
 
@@ -195,7 +196,7 @@ void XlsxWriter::StartSheet(const std::string& name, std::size_t frozenRows, boo
         for (; column < widths.size(); ++column)
             if (widths[column] > 0)
                 pending_ += "<col min=\"" + std::to_string(column + 1) + "\" max=\"" +
-                            std::to_string(column + 1) + "\" width=\"" + std::to_string(widths[column]) +
+                            std::to_string(column + 1) + "\" width=\"" + GeneralDigits(widths[column]) +
                             "\" customWidth=\"1\"/>";
         if (landscape)
             pending_ += "<col min=\"" + std::to_string(column + 1) +

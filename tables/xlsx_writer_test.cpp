@@ -15,12 +15,10 @@ std::string Part(const std::string& workbook, const std::string& name) {
     const ZipDirectory zip = ReadZipDirectory(source);
     std::string part;
     if (const ZipEntry* entry = zip.Find(name)) {
-        EXPECT_EQ(InflateZipEntry(source, *entry,
-                                  [&part](std::string_view piece) {
-                                      part += piece;
-                                      return true;
-                                  }),
-                  "");
+        EXPECT_FALSE(InflateZipEntry(source, *entry, [&part](std::string_view piece) {
+            part += piece;
+            return true;
+        }));
     }
     return part;
 }
@@ -70,10 +68,10 @@ TEST(XlsxWriter, WhatIsWrittenReadsBackCellByCell) {
 
     MemorySource source(bytes);
     const WorkbookSheets sheets = ReadSheetNames(source, WorkbookFormat::Xlsx);
-    EXPECT_EQ(sheets.error, "");
+    EXPECT_FALSE(sheets.problem);
     EXPECT_EQ(sheets.names, (std::vector<std::string>{"面板表 & 结果", "说明"}));
     const SheetTable table = ReadSheetTable(source, WorkbookFormat::Xlsx, 0);
-    EXPECT_EQ(table.error, "");
+    EXPECT_FALSE(table.problem);
     std::vector<Cells> rows;
     for (const TableRow& row : table.rows) rows.push_back(row.cells);
     EXPECT_EQ(rows, (std::vector<Cells>{{"立面A 面板表"},
@@ -122,7 +120,8 @@ TEST(XlsxWriter, KeepsFormatsMergesWidthsAndPrintTitles) {
     EXPECT_NE(sheet.find("<c r=\"A3\" t=\"inlineStr\"><is><t xml:space=\"preserve\">12345678901234567</t>"),
               std::string::npos);
     EXPECT_NE(sheet.find("<mergeCell ref=\"A1:D1\"/>"), std::string::npos) << sheet;
-    EXPECT_NE(sheet.find("<col min=\"1\" max=\"1\" width=\"18.5"), std::string::npos) << sheet;
+    // As every number the program writes: shortest, and "." whatever the locale (never "18,500000").
+    EXPECT_NE(sheet.find("<col min=\"1\" max=\"1\" width=\"18.5\""), std::string::npos) << sheet;
     EXPECT_EQ(sheet.find("<col min=\"2\" max=\"2\""), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("<row r=\"2\" ht=\"60\" customHeight=\"1\">"), std::string::npos);
     EXPECT_NE(sheet.find("orientation=\"landscape\" scale=\"80\""), std::string::npos);
