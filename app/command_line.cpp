@@ -13,7 +13,6 @@
 #include "schedule/schedule_messages.h"
 #include "schedule/schedule_stream.h"
 #include "schedule/schedule_workbook_output.h"
-#include "tables/workbook.h"
 
 namespace {
 
@@ -111,15 +110,6 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, bool tool
 }
 
 namespace {
-
-// What a named file is, by its first bytes, which are read again after; standard input is text.
-WorkbookFormat FormatOf(std::FILE* input, std::FILE* in, const std::string& name) {
-    if (input == in) return WorkbookFormat::None;
-    char first[512];
-    const std::size_t read = std::fread(first, 1, sizeof first, input);
-    std::rewind(input);
-    return WorkbookFormatOf(name, std::string_view(first, read));
-}
 
 // The sites a schedule may name, and what each needs.
 std::string SiteHelp() {
@@ -275,48 +265,6 @@ int RunCommandLine(const CommandLine& line, bool toolkitOptions, std::FILE* in, 
         return kCannotRun;
     case CommandLine::Action::Schedule: break;
     }
-    const std::string inputName = line.input == "-" ? std::string("标准输入") : line.input;
-    std::FILE* input = line.input == "-" ? in : open(line.input, "rb");
-    if (!input) {
-        std::fprintf(err, "vardelin: 无法打开面板表“%s”\n", line.input.c_str());
-        return kCannotRun;
-    }
-    // Results written over the schedule they come from would leave nothing of it.
-    if (!line.output.empty() && SameFile(input, line.output)) {
-        std::fprintf(err, "vardelin: --output 的%s\n", ResultsOverScheduleText(line.output).c_str());
-        if (input != in) std::fclose(input);
-        return kCannotRun;
-    }
-    const WorkbookFormat format = FormatOf(input, in, line.input);
-    if (format == WorkbookFormat::None && !line.sheet.empty()) {
-        std::fprintf(err, "vardelin: --sheet 只用于工作簿（.xlsx、.ods），“%s”不是\n", inputName.c_str());
-        if (input != in) std::fclose(input);
-        return kCannotRun;
-    }
-    std::optional<ResultsFile> results;
-    if (line.output.empty())
-        results.emplace(out);
-    else
-        results.emplace(line.output);
-    const std::string where = line.output.empty() ? std::string("标准输出") : "“" + line.output + "”";
-    const ScheduleDefaults defaults = DefaultsOf(SealantSheet{});
-    // --output chooses the results' kind by its name; standard output takes CSV.
-    const bool workbook = WorkbookFormatOf(line.output, "") == WorkbookFormat::Xlsx;
-    int status = kCannotRun;
-    try {
-        status = format == WorkbookFormat::None
-                     ? RunSchedule(input, *results, err, defaults, inputName, where, workbook)
-                     : RunWorkbookSchedule(input, format, line.sheet, *results, err, defaults, inputName,
-                                           where, workbook);
-    } catch (const std::exception& failure) {
-        std::fprintf(err, "vardelin: 无法读取面板表“%s”：%s。\n", inputName.c_str(),
-                     ReadFailureText(failure).c_str());
-    }
-    if (input != in) std::fclose(input);
-    if (status != kCannotRun && !results->Commit()) {
-        std::fprintf(err, "vardelin: 无法写出结果到“%s”：%s\n", line.output.c_str(),
-                     results->Error().c_str());
-        status = kCannotRun;
-    }
-    return status;
+    return RunScheduleFiles({line.input, line.output, line.sheet}, DefaultsOf(SealantSheet{}), in, out, err,
+                            open);
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "schedule/schedule_stream.h"
+
 struct CommandLine {
     enum class Action { OpenWindow, Version, Help, Schedule, Wrong };
     Action action = Action::OpenWindow;
@@ -25,9 +27,6 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, bool tool
 
 // The text of --help, in Chinese and English; `toolkitOptions` tells that other options go to Qt.
 std::string Usage(bool toolkitOptions);
-
-// Opens a file by its UTF-8 name, as the platform does ("rb", "wb"); nullptr when it cannot.
-using FileOpener = std::FILE* (*)(const std::string& name, const char* mode);
 
 // Carries out a command line that does not open the window and returns the exit code: the
 // schedule's (0 every row calculated, 1 not every row, 2 the options or a file are wrong).

@@ -343,7 +343,7 @@ TEST(CommandLine, AWorkbooksResultsKeepTheEngineersCells) {
     const std::string bytes = FileContents(results);
     MemorySource source(bytes);
     const SheetTable table = ReadSheetTable(source, WorkbookFormat::Xlsx, 0);
-    ASSERT_EQ(table.error, "");
+    ASSERT_FALSE(table.problem);
     ASSERT_GE(table.rows.size(), 3u);
     ASSERT_GE(table.rows[2].looks.size(), 7u);
     EXPECT_EQ(table.rows[2].cells[0], "12345678901234567");

@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "shortest_text.h"
+
 namespace {
 
 const char* KindMessage(ArithmeticFault::Kind kind) {
@@ -113,53 +115,10 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The value correctly rounded to `significant` digits, without trailing zeros; plain decimals for
-// magnitudes from 1E-5 up to 10^significant, exponent form ("1.5E+20", "1E-07") beyond.
-std::string ShortestText(double value, int significant) {
+// The shortest text, after the calculation's check that the value is a number at all.
+std::string FiniteShortestText(double value, int significant) {
     if (!std::isfinite(value)) throw ArithmeticFault(ArithmeticFault::Kind::Overflow);
-    if (value == 0) return "0";
-
-    char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significant - 1);
-    std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
-
-    std::string text;
-    if (scientific.front() == '-') {
-        text = "-";
-        scientific.remove_prefix(1);
-    }
-    const std::size_t e = scientific.find('e');
-    std::string digits(1, scientific[0]);
-    if (e > 1) digits.append(scientific.substr(2, e - 2));
-    digits.erase(digits.find_last_not_of('0') + 1);
-
-    std::string_view exponentText = scientific.substr(e + 1);
-    if (exponentText.front() == '+') exponentText.remove_prefix(1);
-    int exponent = 0;
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-
-    const int length = static_cast<int>(digits.size());
-    if (exponent >= significant || exponent < -5) {
-        text += digits[0];
-        if (length > 1) text.append(".").append(digits, 1);
-        text += exponent < 0 ? "E-" : "E+";
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10) text += '0';
-        text += IntegerText(magnitude);
-    } else if (exponent >= 0) {
-        const int integerDigits = exponent + 1;
-        if (length <= integerDigits) {
-            text.append(digits).append(static_cast<std::size_t>(integerDigits - length), '0');
-        } else {
-            text.append(digits, 0, static_cast<std::size_t>(integerDigits))
-                .append(".")
-                .append(digits, static_cast<std::size_t>(integerDigits));
-        }
-    } else {
-        text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
-    }
-    return text;
+    return ShortestText(value, significant);
 }
 
 }  // namespace
@@ -188,7 +147,10 @@ double StrictNumber(std::string_view text) {
     return ConvertNumber(number);
 }
 
-std::string GeneralText(double value) { return ShortestText(value, 15); }
+std::string GeneralText(double value) {
+    if (!std::isfinite(value)) throw ArithmeticFault(ArithmeticFault::Kind::Overflow);
+    return GeneralDigits(value);
+}
 
 std::string FixedThree(std::string_view text) {
     StrictNumber(text);  // the same faults as reading the text as a number
@@ -234,7 +196,7 @@ std::optional<double> ShownNumber(std::string_view shown) {
 }
 
 std::string SignedSingleText(float value) {
-    std::string text = ShortestText(value, 7);
+    std::string text = FiniteShortestText(value, 7);
     return text.front() == '-' ? text : " " + text;
 }
 

@@ -145,7 +145,7 @@ void ScheduleTest::aWorkbookDroppedOnTheWindowOpensAsAFileDoes() {
     const QByteArray bytes = saved.readAll();
     MemorySource source(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     const SheetTable table = ReadSheetTable(source, WorkbookFormat::Xlsx, 0);
-    QCOMPARE(QString::fromStdString(table.error), QString());
+    QVERIFY(!table.problem);
     QVERIFY(table.rows.size() > 3);
     const Cells first(table.rows[2].cells.begin(), table.rows[2].cells.begin() + 10);
     QVERIFY(first == (Cells{"A-01", "2.5", "1500", "2400", "0.4", "", "转角  区", "9.375", "24", "5.029"}));

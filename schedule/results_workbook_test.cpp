@@ -31,7 +31,7 @@ TEST(ResultsWorkbook, KeepsTheEngineersCellsAsTheyWere) {
     const std::string results = ScheduleXlsx(outcome, "已计算 2 行。");
     MemorySource written(results);
     const SheetTable table = ReadSheetTable(written, WorkbookFormat::Xlsx, 0);
-    ASSERT_EQ(table.error, "");
+    ASSERT_FALSE(table.problem);
     ASSERT_GE(table.rows.size(), 4u);
     struct Expected {
         std::size_t row, column;

@@ -1,6 +1,7 @@
 #include "schedule_commands.h"
 
 #include "schedule_messages.h"
+#include "tables/text_encoding.h"
 #include "tables/workbook.h"
 
 namespace {
@@ -53,4 +54,10 @@ FileKind ResultsFiles() { return {"结果", {"xlsx", "csv"}}; }
 Message ScheduleNotOpened(const std::string& file) {
     return {Message::Icon::Error, kScheduleTitle,
             "无法打开“" + file + "”。\n请检查该文件是否存在、是否可读。"};
+}
+
+ScheduleFileReading ReadingOf(const std::string& file, std::string_view head) {
+    const TextEncoding encoding = DetectEncoding(head);
+    return {WorkbookFormatOf(file, head) != WorkbookFormat::None, EncodingName(encoding),
+            ByteOrderMarkLength(head, encoding)};
 }

@@ -46,5 +46,15 @@ FileKind ScheduleFiles();
 FileKind ResultsFiles();
 constexpr char kAnyFile[] = "所有文件";
 
+// How a schedule file's bytes are read, from its name and first bytes: as a workbook, or as text in
+// the encoding they show (by the name the browser's TextDecoder knows), after a byte-order mark of
+// `mark` bytes.
+struct ScheduleFileReading {
+    bool workbook = false;
+    std::string encoding;
+    std::size_t mark = 0;
+};
+ScheduleFileReading ReadingOf(const std::string& file, std::string_view head);
+
 // What the window says when a schedule file cannot be opened.
 Message ScheduleNotOpened(const std::string& file);

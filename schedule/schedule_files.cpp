@@ -55,9 +55,9 @@ ScheduleDone SaveResults(OpenedSchedule opened, const std::string& resultsFile) 
         WorkbookFormatOf(resultsFile, "") == WorkbookFormat::Xlsx
             ? ScheduleXlsx(opened.outcome, ScheduleMessage(opened.outcome.summary, "", true).text)
             : ScheduleCsv(opened.outcome.results);
-    if (const std::string error = SaveWhole(resultsFile, bytes); !error.empty())
+    if (const TableProblem problem = SaveWhole(resultsFile, bytes))
         return {{Message::Icon::Error, kScheduleTitle,
-                 "无法保存结果到“" + resultsFile + "”（" + error +
+                 "无法保存结果到“" + resultsFile + "”（" + TableProblemText(problem) +
                      "）。\n原有的文件没有改动。请检查该文件夹是否可写、磁盘是否已满，或该文件是否正被其他程"
                      "序打开。"},
                 {},

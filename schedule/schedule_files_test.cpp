@@ -42,7 +42,7 @@ std::string Utf8(const fs::path& file) {
 // Read and written as the program reads and writes them, by their UTF-8 names.
 std::string Contents(const fs::path& file) { return ReadWhole(Utf8(file)).value_or("(none)"); }
 
-void Write(const fs::path& file, const std::string& text) { ASSERT_EQ(SaveWhole(Utf8(file), text), ""); }
+void Write(const fs::path& file, const std::string& text) { ASSERT_FALSE(SaveWhole(Utf8(file), text)); }
 
 constexpr char kSchedule[] = "编号,w,La,Lb,qG\r\nA1,2.5,1500,2400,0.4\r\n";
 

@@ -9,9 +9,14 @@
 
 #include "form/messages.h"
 #include "schedule.h"
+#include "tables/table_fault.h"
 
 // The title of every message about a schedule.
 inline constexpr char kScheduleTitle[] = "面板表";
+
+// What went wrong with a table's file, as a clause: "已损坏（“xl/worksheets/sheet1.xml”校验不符）",
+// "磁盘已满".
+std::string TableProblemText(const TableProblem& problem);
 
 // What is said when reading a file failed past its bounds: memory ran out, or the reader gave up.
 std::string ReadFailureText(const std::exception& failure);

@@ -13,6 +13,15 @@
 
 namespace {
 
+// What a named file is, by its first bytes, which are read again after; standard input is text.
+WorkbookFormat FormatOf(std::FILE* input, std::FILE* in, const std::string& name) {
+    if (input == in) return WorkbookFormat::None;
+    char first[512];
+    const std::size_t read = std::fread(first, 1, sizeof first, input);
+    std::rewind(input);
+    return WorkbookFormatOf(name, std::string_view(first, read));
+}
+
 // The results as they are written: a piece at a time, nothing at all until the table is found; as
 // CSV with a byte-order mark before the first of them, or as a workbook, whose second sheet holds
 // the message once every row is read.
@@ -70,7 +79,8 @@ int Conclude(const ScheduleSummary& summary, ResultsWriter& writer, ResultsFile&
                              ? ScheduleMessage(summary, "结果已写到" + whereTheResultsGo + "。")
                              : NoScheduleMessage(true, inputName, summary.error);
     if (!writer.Finish(said.text)) {
-        std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(), out.Error().c_str());
+        std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(),
+                     TableProblemText(out.Problem()).c_str());
         return kCannotRun;
     }
     std::fprintf(messages, "%s\n", said.text.c_str());
@@ -105,7 +115,8 @@ int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const Sche
         return kCannotRun;
     }
     if (!written) {
-        std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(), out.Error().c_str());
+        std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(),
+                     TableProblemText(out.Problem()).c_str());
         return kCannotRun;
     }
     return Conclude(calculator.Summary(), writer, out, messages, inputName, whereTheResultsGo);
@@ -132,7 +143,7 @@ int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string&
     std::vector<Cells> results;
     bool written = true;
     std::size_t rows = 0;
-    const std::string error = ReadSheetRows(
+    const TableProblem problem = ReadSheetRows(
         source, format, panels.index,
         [&](TableRow row) {
             calculator.Add(std::move(row), results);
@@ -144,20 +155,69 @@ int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string&
             return written && calculator.Summary().error.empty();
         },
         &layout);
-    if (!error.empty()) {
+    if (problem) {
         std::fprintf(messages, "无法读取“%s”的%s：%s。\n", inputName.c_str(), SheetRead(panels).c_str(),
-                     error.c_str());
+                     TableProblemText(problem).c_str());
         return kCannotRun;
     }
     calculator.Finish(results);
     Report(calculator, messages);
     written = written && writer.Add(results, calculator, true);
     if (!written) {
-        std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(), out.Error().c_str());
+        std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(),
+                     TableProblemText(out.Problem()).c_str());
         return kCannotRun;
     }
     ScheduleSummary summary = calculator.Summary();
     summary.sheet = SheetRead(panels);
     if (!summary.tableFound && summary.error.empty()) summary.error = summary.sheet + "中没有表头";
     return Conclude(summary, writer, out, messages, inputName, whereTheResultsGo);
+}
+
+int RunScheduleFiles(const ScheduleFileNames& names, const ScheduleDefaults& defaults, std::FILE* in,
+                     std::FILE* out, std::FILE* messages, FileOpener open) {
+    const std::string inputName = names.input == "-" ? std::string("标准输入") : names.input;
+    std::FILE* input = names.input == "-" ? in : open(names.input, "rb");
+    if (!input) {
+        std::fprintf(messages, "vardelin: 无法打开面板表“%s”\n", names.input.c_str());
+        return kCannotRun;
+    }
+    // Results written over the schedule they come from would leave nothing of it.
+    if (!names.output.empty() && SameFile(input, names.output)) {
+        std::fprintf(messages, "vardelin: --output 的%s\n", ResultsOverScheduleText(names.output).c_str());
+        if (input != in) std::fclose(input);
+        return kCannotRun;
+    }
+    const WorkbookFormat format = FormatOf(input, in, names.input);
+    if (format == WorkbookFormat::None && !names.sheet.empty()) {
+        std::fprintf(messages, "vardelin: --sheet 只用于工作簿（.xlsx、.ods），“%s”不是\n",
+                     inputName.c_str());
+        if (input != in) std::fclose(input);
+        return kCannotRun;
+    }
+    std::optional<ResultsFile> results;
+    if (names.output.empty())
+        results.emplace(out);
+    else
+        results.emplace(names.output);
+    const std::string where = names.output.empty() ? std::string("标准输出") : "“" + names.output + "”";
+    // The results' kind by their file's name; standard output takes CSV.
+    const bool workbook = WorkbookFormatOf(names.output, "") == WorkbookFormat::Xlsx;
+    int status = kCannotRun;
+    try {
+        status = format == WorkbookFormat::None
+                     ? RunSchedule(input, *results, messages, defaults, inputName, where, workbook)
+                     : RunWorkbookSchedule(input, format, names.sheet, *results, messages, defaults,
+                                           inputName, where, workbook);
+    } catch (const std::exception& failure) {
+        std::fprintf(messages, "vardelin: 无法读取面板表“%s”：%s。\n", inputName.c_str(),
+                     ReadFailureText(failure).c_str());
+    }
+    if (input != in) std::fclose(input);
+    if (status != kCannotRun && !results->Commit()) {
+        std::fprintf(messages, "vardelin: 无法写出结果到“%s”：%s\n", names.output.c_str(),
+                     TableProblemText(results->Problem()).c_str());
+        status = kCannotRun;
+    }
+    return status;
 }

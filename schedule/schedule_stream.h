@@ -31,3 +31,18 @@ int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const Sche
 int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string& sheet, ResultsFile& out,
                         std::FILE* messages, const ScheduleDefaults& defaults, const std::string& inputName,
                         const std::string& whereTheResultsGo, bool workbookResults = false);
+
+// The files a command line names: the schedule ("-" for standard input), the results ("" for
+// standard output; a name ending .xlsx takes a workbook, any other CSV) and a workbook's sheet (""
+// for the first with a panel table).
+struct ScheduleFileNames {
+    std::string input, output, sheet;
+};
+
+// Opens a file by its UTF-8 name, as the platform does ("rb", "wb"); nullptr when it cannot.
+using FileOpener = std::FILE* (*)(const std::string& name, const char* mode);
+
+// Calculates the schedule in those files, `in` and `out` standing for standard input and output,
+// and tells on `messages` how it went; the exit code. Results are never written over the schedule.
+int RunScheduleFiles(const ScheduleFileNames& names, const ScheduleDefaults& defaults, std::FILE* in,
+                     std::FILE* out, std::FILE* messages, FileOpener open);

@@ -5,6 +5,7 @@
 
 #include "calc/typed_text.h"
 #include "schedule_columns.h"
+#include "schedule_messages.h"
 
 namespace {
 
@@ -12,13 +13,13 @@ namespace {
 constexpr std::size_t kRowsLookedAt = 51;
 
 // Whether a sheet holds a panel table; `why` says why not where it has a header all the same, and
-// `error` why it could not be read.
+// `problem` why it could not be read.
 bool HoldsTable(ByteSource& source, WorkbookFormat format, std::size_t index, std::string& why,
-                std::string& error) {
+                TableProblem& problem) {
     bool found = false;
     std::size_t seen = 0;
     std::optional<Cells> header;  // a header's first row, which the next may complete
-    error = ReadSheetRows(source, format, index, [&](TableRow row) {
+    problem = ReadSheetRows(source, format, index, [&](TableRow row) {
         if (row.flaw != RowFlaw::None) {
             header.reset();
         } else if (header) {
@@ -45,8 +46,8 @@ bool HoldsTable(ByteSource& source, WorkbookFormat format, std::size_t index, st
 PanelSheet FindPanelSheet(ByteSource& source, WorkbookFormat format, const std::string& wanted) {
     PanelSheet sheet;
     const WorkbookSheets sheets = ReadSheetNames(source, format);
-    if (!sheets.error.empty()) {
-        sheet.error = "工作簿已损坏或无法读取：" + sheets.error;
+    if (sheets.problem) {
+        sheet.error = "工作簿已损坏或无法读取：" + TableProblemText(sheets.problem);
         return sheet;
     }
     std::string names;
@@ -60,10 +61,12 @@ PanelSheet FindPanelSheet(ByteSource& source, WorkbookFormat format, const std::
             passedOver.push_back("隐藏的工作表“" + name + "”");
             continue;
         }
-        std::string why, error;
-        if (HoldsTable(source, format, i, why, error) || !wanted.empty())
-            return {i, name, error, false, hidden, std::move(passedOver)};
-        if (!error.empty()) return {i, name, "工作表“" + name + "”无法读取：" + error, false, hidden, {}};
+        std::string why;
+        TableProblem problem;
+        const bool holds = HoldsTable(source, format, i, why, problem);
+        const std::string error = problem ? TableProblemText(problem) : "";
+        if (holds || !wanted.empty()) return {i, name, error, false, hidden, std::move(passedOver)};
+        if (problem) return {i, name, "工作表“" + name + "”无法读取：" + error, false, hidden, {}};
         passedOver.push_back("工作表“" + name + "”" + (why.empty() ? "没有面板表的表头" : why));
     }
     sheet.error = wanted.empty() ? "各工作表（" + names + "）中都没有找到面板表的表头"
@@ -99,28 +102,44 @@ std::string SheetRead(const PanelSheet& sheet) {
     return read;
 }
 
-ScheduleOutcome CalculateWorkbook(ByteSource& source, WorkbookFormat format, const ScheduleDefaults& defaults,
-                                  const std::string& file) {
-    ScheduleOutcome outcome;
-    // Nothing calculated; a workbook that cannot be read is said so, not taken for one without a table.
-    outcome.summary.tableFound = true;
+PanelRows ReadPanelRows(ByteSource& source, WorkbookFormat format, const std::string& file) {
+    PanelRows read;
     if (format == WorkbookFormat::Xls) {
-        outcome.summary.error = OldWorkbookText(file);
-        return outcome;
+        read.error = OldWorkbookText(file);
+        return read;
     }
     const PanelSheet sheet = FindPanelSheet(source, format);
     if (!sheet.error.empty()) {
-        outcome.summary.tableFound = !sheet.noTable;
-        outcome.summary.error = sheet.error;
-        return outcome;
+        read.tableFound = !sheet.noTable;
+        read.error = sheet.error;
+        return read;
     }
     SheetTable table = ReadSheetTable(source, format, sheet.index);
-    if (!table.error.empty()) {
-        outcome.summary.error = SheetRead(sheet) + "无法读取：" + table.error;
+    read.sheet = SheetRead(sheet);
+    if (table.problem) {
+        read.error = read.sheet + "无法读取：" + TableProblemText(table.problem);
+        return read;
+    }
+    read.rows = std::move(table.rows);
+    read.layout = std::move(table.layout);
+    return read;
+}
+
+ScheduleOutcome CalculatePanelRows(PanelRows read, const ScheduleDefaults& defaults) {
+    ScheduleOutcome outcome;
+    if (!read.error.empty()) {
+        // Nothing calculated; a workbook that cannot be read is said so, not taken for one without a table.
+        outcome.summary.tableFound = read.tableFound;
+        outcome.summary.error = std::move(read.error);
         return outcome;
     }
-    outcome = ScheduleJob(std::move(table.rows), defaults).Finish();
-    outcome.layout = std::move(table.layout);
-    outcome.summary.sheet = SheetRead(sheet);
+    outcome = ScheduleJob(std::move(read.rows), defaults).Finish();
+    outcome.layout = std::move(read.layout);
+    outcome.summary.sheet = std::move(read.sheet);
     return outcome;
+}
+
+ScheduleOutcome CalculateWorkbook(ByteSource& source, WorkbookFormat format, const ScheduleDefaults& defaults,
+                                  const std::string& file) {
+    return CalculatePanelRows(ReadPanelRows(source, format, file), defaults);
 }

@@ -30,7 +30,21 @@ std::string OldWorkbookText(const std::string& file);
 // "工作表“面板表”": where the rows were read, and the sheets passed over, for the message.
 std::string SheetRead(const PanelSheet& sheet);
 
-// A workbook's panel list calculated whole, as a window opens one: the sheet found, its rows, the
-// outcome; the summary's error says why nothing was calculated.
+// A workbook's panel sheet read whole, as the windows and the page read one: its rows, its layout
+// and where they were read ("工作表“面板表”"); or why none could be, `tableFound` false where no sheet
+// holds a panel table.
+struct PanelRows {
+    std::vector<TableRow> rows;
+    SheetLayout layout;
+    std::string sheet;
+    std::string error;
+    bool tableFound = true;
+};
+PanelRows ReadPanelRows(ByteSource& source, WorkbookFormat format, const std::string& file);
+
+// Those rows calculated with the window's choices; where none were read, the summary's error says why.
+ScheduleOutcome CalculatePanelRows(PanelRows read, const ScheduleDefaults& defaults);
+
+// A workbook's panel list read and calculated whole, as a window opens one.
 ScheduleOutcome CalculateWorkbook(ByteSource& source, WorkbookFormat format, const ScheduleDefaults& defaults,
                                   const std::string& file);

@@ -7,21 +7,24 @@
 
 namespace platform = results_file_platform;
 
-std::string ErrorText(int code) {
+TableProblem WriteProblem(int code) {
     switch (code) {
-    case ENOSPC: return "磁盘已满";
+    case 0: return {.what = TableFault::WriteFailed};
+    case ENOSPC: return {.what = TableFault::DiskFull};
 #ifdef EDQUOT
-    case EDQUOT: return "磁盘配额已用完";
+    case EDQUOT: return {.what = TableFault::QuotaFull};
 #endif
     case EACCES:
-    case EPERM: return "没有写入权限";
-    case EROFS: return "磁盘是只读的";
-    case ENOENT: return "找不到该文件夹";
-    case EISDIR: return "这是一个文件夹";
-    case ENAMETOOLONG: return "文件名太长";
+    case EPERM: return {.what = TableFault::NoPermission};
+    case EROFS: return {.what = TableFault::ReadOnlyDisk};
+    case ENOENT: return {.what = TableFault::NoFolder};
+    case EISDIR: return {.what = TableFault::IsFolder};
+    case ENAMETOOLONG: return {.what = TableFault::NameTooLong};
     default: break;
     }
-    return std::strerror(code);
+    return {.what = TableFault::SystemError,
+            .number = static_cast<std::uint64_t>(code),
+            .detail = std::strerror(code)};
 }
 
 ResultsFile::ResultsFile(std::string path) : path_(std::move(path)) {}
@@ -34,24 +37,23 @@ ResultsFile::~ResultsFile() {
     if (!temporary_.empty()) platform::Remove(temporary_);
 }
 
-bool ResultsFile::Fail(const std::string& what) {
+bool ResultsFile::Fail(TableProblem what) {
     failed_ = true;
-    error_ = what;
+    problem_ = std::move(what);
     return false;
 }
 
 bool ResultsFile::Open() {
-    std::string error;
-    file_ = platform::OpenFor(path_, temporary_, error);
-    return file_ ? true : Fail(error);
+    TableProblem problem;
+    file_ = platform::OpenFor(path_, temporary_, problem);
+    return file_ ? true : Fail(problem);
 }
 
 bool ResultsFile::Write(std::string_view bytes) {
     if (failed_) return false;
     if (!file_ && !Open()) return false;
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-        return Fail(errno ? ErrorText(errno) : "写入失败");
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) return Fail(WriteProblem(errno));
     return true;
 }
 
@@ -59,29 +61,29 @@ bool ResultsFile::Commit() {
     if (failed_) return false;
     if (!file_) return true;
     errno = 0;
-    if (std::fflush(file_) != 0) return Fail(errno ? ErrorText(errno) : "写入失败");
+    if (std::fflush(file_) != 0) return Fail(WriteProblem(errno));
     if (!ownsFile_) return true;
-    std::string error;
+    TableProblem problem;
     bool replaced = true;
     if (temporary_.empty()) {
         replaced = std::fclose(file_) == 0;
-        if (!replaced) error = ErrorText(errno);
+        if (!replaced) problem = WriteProblem(errno);
     } else {
-        replaced = platform::Replace(file_, temporary_, path_, error);
+        replaced = platform::Replace(file_, temporary_, path_, problem);
     }
     file_ = nullptr;
     if (!replaced) {
         if (!temporary_.empty()) platform::Remove(temporary_);
-        return Fail(error);
+        return Fail(problem);
     }
     temporary_.clear();
     return true;
 }
 
-std::string SaveWhole(const std::string& path, std::string_view bytes) {
+TableProblem SaveWhole(const std::string& path, std::string_view bytes) {
     ResultsFile file(path);
-    if (file.Write(bytes) && file.Commit()) return "";
-    return file.Error();
+    if (file.Write(bytes) && file.Commit()) return {};
+    return file.Problem();
 }
 
 std::optional<std::string> ReadWholeStream(std::FILE* file) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "table_fault.h"
+
 class ResultsFile {
 public:
     // A file by its UTF-8 name.
@@ -26,19 +28,19 @@ public:
     // True when the destination now holds every byte written; with nothing written, nothing is
     // created and it is true.
     bool Commit();
-    // What failed, in the system's words, after a false from Write or Commit.
-    const std::string& Error() const { return error_; }
+    // What failed, after a false from Write or Commit.
+    const TableProblem& Problem() const { return problem_; }
 
 private:
     bool Open();
-    bool Fail(const std::string& what);
+    bool Fail(TableProblem what);
 
     std::string path_;
     std::string temporary_;  // "" when the destination is written as it is
     std::FILE* file_ = nullptr;
     bool ownsFile_ = true;
     bool failed_ = false;
-    std::string error_;
+    TableProblem problem_;
 };
 
 // Whether two names are one file, also through a link or another spelling of its path; false when
@@ -54,19 +56,19 @@ std::optional<std::string> ReadWhole(const std::string& path);
 // The rest of an open file, which it closes; none on a read error.
 std::optional<std::string> ReadWholeStream(std::FILE* file);
 
-// What a C library's error number means, in the words of the program's messages: "磁盘已满".
-std::string ErrorText(int code);
+// What a C library's error number says went wrong with a file written (0: the write failed unsaid).
+TableProblem WriteProblem(int code);
 
-// Writes a whole file as ResultsFile does; "" when it is written, else what failed.
-std::string SaveWhole(const std::string& path, std::string_view bytes);
+// Writes a whole file as ResultsFile does; none when it is written, else what failed.
+TableProblem SaveWhole(const std::string& path, std::string_view bytes);
 
 // Platform parts, written once for POSIX and once for Windows.
 namespace results_file_platform {
 // Opens a new file for writing in the folder of `path`, named after it, and tells its name; or, for
 // a destination that exists and is no regular file, the destination itself, `temporary` left "".
-// nullptr when it cannot, with the system's words in `error`.
-std::FILE* OpenFor(const std::string& path, std::string& temporary, std::string& error);
+// nullptr when it cannot, with what went wrong in `problem`.
+std::FILE* OpenFor(const std::string& path, std::string& temporary, TableProblem& problem);
 // Puts the written bytes on the disk and gives the temporary file the destination's name.
-bool Replace(std::FILE* file, const std::string& temporary, const std::string& path, std::string& error);
+bool Replace(std::FILE* file, const std::string& temporary, const std::string& path, TableProblem& problem);
 void Remove(const std::string& temporary);
 }  // namespace results_file_platform

@@ -28,20 +28,20 @@ std::string FolderOf(const std::string& path) {
 
 namespace results_file_platform {
 
-std::FILE* OpenFor(const std::string& name, std::string& temporary, std::string& error) {
+std::FILE* OpenFor(const std::string& name, std::string& temporary, TableProblem& problem) {
     const std::string path = Resolved(name);
     struct stat existing {};
     const bool exists = stat(path.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) {
         std::FILE* file = std::fopen(path.c_str(), "wb");
-        if (!file) error = ErrorText(errno);
+        if (!file) problem = WriteProblem(errno);
         return file;
     }
     const std::size_t slash = path.rfind('/');
     temporary = FolderOf(path) + "/." + path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) {
-        error = ErrorText(errno);
+        problem = WriteProblem(errno);
         temporary.clear();
         return nullptr;
     }
@@ -55,7 +55,7 @@ std::FILE* OpenFor(const std::string& name, std::string& temporary, std::string&
     fchmod(descriptor, mode);
     std::FILE* file = fdopen(descriptor, "wb");
     if (!file) {
-        error = ErrorText(errno);
+        problem = WriteProblem(errno);
         close(descriptor);
         Remove(temporary);
         temporary.clear();
@@ -63,17 +63,17 @@ std::FILE* OpenFor(const std::string& name, std::string& temporary, std::string&
     return file;
 }
 
-bool Replace(std::FILE* file, const std::string& temporary, const std::string& name, std::string& error) {
+bool Replace(std::FILE* file, const std::string& temporary, const std::string& name, TableProblem& problem) {
     const std::string path = Resolved(name);
     bool written = fsync(fileno(file)) == 0;
-    if (!written) error = ErrorText(errno);
+    if (!written) problem = WriteProblem(errno);
     if (std::fclose(file) != 0 && written) {
         written = false;
-        error = ErrorText(errno);
+        problem = WriteProblem(errno);
     }
     if (!written) return false;
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = ErrorText(errno);
+        problem = WriteProblem(errno);
         return false;
     }
     // The new name on the disk too.

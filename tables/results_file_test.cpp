@@ -52,7 +52,7 @@ TEST_F(ResultsFiles, TheEarlierFileStaysAsItWasUntilEveryByteIsWritten) {
         ASSERT_TRUE(results.Write("new "));
         ASSERT_TRUE(results.Write("results"));
         EXPECT_EQ(Contents(path), "earlier results");
-        ASSERT_TRUE(results.Commit()) << results.Error();
+        ASSERT_TRUE(results.Commit()) << static_cast<int>(results.Problem().what);
     }
     EXPECT_EQ(Contents(path), "new results");
     EXPECT_EQ(Files(), 1u);
@@ -77,7 +77,7 @@ TEST_F(ResultsFiles, ResultsNeverCommittedLeaveNothingBehind) {
 TEST_F(ResultsFiles, AFailedWriteIsSaidAndCreatesNothing) {
     ResultsFile missingFolder(Path("no such folder/results.csv"));
     EXPECT_FALSE(missingFolder.Write("results"));
-    EXPECT_NE(missingFolder.Error(), "");
+    EXPECT_EQ(missingFolder.Problem().what, TableFault::NoFolder);
     EXPECT_FALSE(missingFolder.Commit());
     EXPECT_EQ(Files(), 0u);
 
@@ -85,7 +85,7 @@ TEST_F(ResultsFiles, AFailedWriteIsSaidAndCreatesNothing) {
     ResultsFile full("/dev/full");
     const bool written = full.Write(std::string(1 << 20, 'x'));
     EXPECT_FALSE(written && full.Commit());
-    EXPECT_NE(full.Error(), "");
+    EXPECT_EQ(full.Problem().what, TableFault::DiskFull);
 }
 
 TEST_F(ResultsFiles, AReadOnlyFolderKeepsItsFile) {
@@ -98,7 +98,7 @@ TEST_F(ResultsFiles, AReadOnlyFolderKeepsItsFile) {
     if (child == 0) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
         ResultsFile results(path);
-        const bool refused = !(results.Write("new results") && results.Commit()) && !results.Error().empty();
+        const bool refused = !(results.Write("new results") && results.Commit()) && results.Problem();
         _exit(refused ? 0 : 1);
     }
     int status = -1;
@@ -114,7 +114,7 @@ TEST_F(ResultsFiles, TheReplacedFileKeepsItsPermissionsAndItsLinks) {
     Write(path, "earlier results");
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     fs::create_symlink(path, link);
-    EXPECT_EQ(SaveWhole(link, "new results"), "");
+    EXPECT_FALSE(SaveWhole(link, "new results"));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Contents(path), "new results");
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,

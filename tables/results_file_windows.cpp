@@ -14,18 +14,18 @@
 
 namespace {
 
-std::string SystemError(DWORD code) {
+TableProblem WindowsProblem(DWORD code) {
     switch (code) {
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return "磁盘已满";
-    case ERROR_ACCESS_DENIED: return "没有写入权限";
+    case ERROR_HANDLE_DISK_FULL: return {.what = TableFault::DiskFull};
+    case ERROR_ACCESS_DENIED: return {.what = TableFault::NoPermission};
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return "该文件正被其他程序打开";
-    case ERROR_WRITE_PROTECT: return "磁盘有写保护";
-    case ERROR_PATH_NOT_FOUND: return "找不到该文件夹";
+    case ERROR_LOCK_VIOLATION: return {.what = TableFault::FileInUse};
+    case ERROR_WRITE_PROTECT: return {.what = TableFault::WriteProtected};
+    case ERROR_PATH_NOT_FOUND: return {.what = TableFault::NoFolder};
     default: break;
     }
-    return "Windows 错误 " + std::to_string(code);
+    return {.what = TableFault::SystemError, .number = code};
 }
 
 // The identity of a file: its volume and its index on it.
@@ -48,11 +48,11 @@ bool SameIdentity(const BY_HANDLE_FILE_INFORMATION& first, const BY_HANDLE_FILE_
 
 namespace results_file_platform {
 
-std::FILE* OpenFor(const std::string& path, std::string& temporary, std::string& error) {
+std::FILE* OpenFor(const std::string& path, std::string& temporary, TableProblem& problem) {
     const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DEVICE)) {
         std::FILE* file = _wfopen(Wide(path).c_str(), L"wb");
-        if (!file) error = ErrorText(errno);
+        if (!file) problem = WriteProblem(errno);
         return file;
     }
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
@@ -62,13 +62,13 @@ std::FILE* OpenFor(const std::string& path, std::string& temporary, std::string&
                                           FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             if (GetLastError() == ERROR_FILE_EXISTS) continue;
-            error = SystemError(GetLastError());
+            problem = WindowsProblem(GetLastError());
             break;
         }
         const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), 0);
         std::FILE* file = descriptor < 0 ? nullptr : _fdopen(descriptor, "wb");
         if (file) return file;
-        error = ErrorText(errno);
+        problem = WriteProblem(errno);
         if (descriptor < 0)
             CloseHandle(handle);
         else
@@ -77,21 +77,21 @@ std::FILE* OpenFor(const std::string& path, std::string& temporary, std::string&
         break;
     }
     temporary.clear();
-    if (error.empty()) error = SystemError(ERROR_FILE_EXISTS);
+    if (!problem) problem = WindowsProblem(ERROR_FILE_EXISTS);
     return nullptr;
 }
 
-bool Replace(std::FILE* file, const std::string& temporary, const std::string& path, std::string& error) {
+bool Replace(std::FILE* file, const std::string& temporary, const std::string& path, TableProblem& problem) {
     bool written = _commit(_fileno(file)) == 0;
-    if (!written) error = ErrorText(errno);
+    if (!written) problem = WriteProblem(errno);
     if (std::fclose(file) != 0 && written) {
         written = false;
-        error = ErrorText(errno);
+        problem = WriteProblem(errno);
     }
     if (!written) return false;
     if (!MoveFileExW(Wide(temporary).c_str(), Wide(path).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        error = SystemError(GetLastError());
+        problem = WindowsProblem(GetLastError());
         return false;
     }
     return true;

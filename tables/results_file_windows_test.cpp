@@ -37,7 +37,7 @@ protected:
     bool Refused() const {
         ResultsFile results(
             std::string(reinterpret_cast<const char*>((folder / L"立面A_计算结果.csv").u8string().c_str())));
-        return !(results.Write("new results") && results.Commit()) && !results.Error().empty();
+        return !(results.Write("new results") && results.Commit()) && results.Problem();
     }
 
     fs::path folder;

@@ -4,15 +4,15 @@
 
 #include "workbook.h"
 
-void SheetRows::Damaged(const std::string& why) {
+void SheetRows::Fail(TableProblem problem) {
     if (stopped_) return;
     stopped_ = true;
-    error_ = "已损坏（" + why + "）";
+    problem_ = std::move(problem);
 }
 
 void SheetRows::StartRow(std::size_t index) {
     // A row stated before the last, or twice: where it goes is anyone's guess.
-    if (index < next_) Damaged("第 " + std::to_string(index + 1) + " 行出现在它之后的行后面，或出现了两次");
+    if (index < next_) Fail({.what = TableFault::RowOutOfOrder, .row = index + 1});
     if (index > next_) blankRows_ += index - next_;
     next_ = index;
     current_ = TableRow{};
@@ -24,8 +24,7 @@ void SheetRows::StartRow(std::size_t index) {
 void SheetRows::Cell(std::size_t column, std::string text, std::size_t repeat, const CellLook& look) {
     if (stopped_ || repeat == 0) return;
     if (column < column_)
-        return Damaged("第 " + std::to_string(next_ + 1) + " 行的第 " + std::to_string(column + 1) +
-                       " 列出现在它之后的格后面，或出现了两次");
+        return Fail({.what = TableFault::CellOutOfOrder, .row = next_ + 1, .column = column + 1});
     // Counts past a sheet's bound say no more than the bound, and never wrap.
     repeat = std::min(repeat, kMaxSheetColumns + 1);
     column = std::min(column, kMaxSheetColumns + 1);
@@ -37,9 +36,7 @@ void SheetRows::Cell(std::size_t column, std::string text, std::size_t repeat, c
         return;
     }
     if (current_.cells.size() + blankCells_ + repeat > kMaxSheetColumns) {
-        stopped_ = true;
-        error_ = "第 " + std::to_string(next_ + 1) + " 行超过 " + std::to_string(kMaxSheetColumns) + " 列";
-        return;
+        return Fail({.what = TableFault::TooManyColumns, .row = next_ + 1, .number = kMaxSheetColumns});
     }
     current_.cells.resize(current_.cells.size() + blankCells_);
     current_.looks.resize(current_.cells.size());
@@ -77,17 +74,13 @@ void SheetRows::EndRow(std::size_t repeat) {
 
 void SheetRows::Hand(TableRow row) {
     if (handed_ >= kMaxSheetRows) {
-        stopped_ = true;
-        error_ = "超过 " + std::to_string(kMaxSheetRows) + " 行";
-        return;
+        return Fail({.what = TableFault::TooManyRows, .number = kMaxSheetRows});
     }
     // What the rows hold, each cell with its own room: repeats make a small file a large sheet.
     for (const std::string& cell : row.cells) bytes_ += cell.size() + kCellRoom;
     for (const CellLook& look : row.looks) bytes_ += look.format.size();
     if (bytes_ > kMaxSheetBytes) {
-        stopped_ = true;
-        error_ = "内容超过 " + std::to_string(kMaxSheetBytes >> 20) + " MB";
-        return;
+        return Fail({.what = TableFault::TooManyBytes, .number = kMaxSheetBytes});
     }
     ++handed_;
     if (!row_(std::move(row))) stopped_ = true;

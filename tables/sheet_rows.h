@@ -10,6 +10,7 @@
 #include <string>
 
 #include "delimited_text.h"
+#include "table_fault.h"
 
 class SheetRows {
 public:
@@ -30,7 +31,7 @@ public:
 
     // Whoever takes the rows asked no more, or the sheet is beyond a table's bounds.
     bool Stopped() const { return stopped_; }
-    const std::string& Error() const { return error_; }
+    const TableProblem& Problem() const { return problem_; }
 
     // The most a sheet's rows hold, their cells' bytes and each cell's room counted.
     static constexpr std::size_t kMaxSheetBytes = 64 << 20;
@@ -38,7 +39,7 @@ public:
 
 private:
     void Hand(TableRow row);
-    void Damaged(const std::string& why);
+    void Fail(TableProblem problem);
 
     const std::function<bool(TableRow)>& row_;
     TableRow current_;
@@ -50,5 +51,5 @@ private:
     std::size_t handed_ = 0;
     std::size_t bytes_ = 0;
     bool stopped_ = false;
-    std::string error_;
+    TableProblem problem_;
 };

@@ -5,13 +5,18 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
-inline bool IsStoredNumber(std::string_view value) {
-    if (value.empty()) return false;
+inline std::optional<double> StoredNumber(std::string_view value) {
+    if (value.empty()) return std::nullopt;
     double number = 0;
     const char* first = value.data() + (value.front() == '+' ? 1 : 0);
     const auto [end, error] = std::from_chars(first, value.data() + value.size(), number);
     const bool word = value.find_first_of("iInN") != std::string_view::npos;  // inf, nan
-    return error == std::errc() && end == value.data() + value.size() && !word && std::isfinite(number);
+    if (error != std::errc() || end != value.data() + value.size() || word || !std::isfinite(number))
+        return std::nullopt;
+    return number;
 }
+
+inline bool IsStoredNumber(std::string_view value) { return StoredNumber(value).has_value(); }

@@ -34,7 +34,7 @@ constexpr std::size_t kMaxSheetColumns = 16384;
 struct WorkbookSheets {
     std::vector<std::string> names;
     std::vector<bool> hidden;  // each sheet's: hidden, or very hidden, where the workbook shows it not
-    std::string error;  // why the workbook cannot be read: "" when it can
+    TableProblem problem;      // why the workbook cannot be read: none when it can
 };
 WorkbookSheets ReadSheetNames(ByteSource& source, WorkbookFormat format);
 
@@ -50,15 +50,15 @@ struct SheetLayout {
 };
 
 // Reads sheet `index` (from 0) and hands each row to `row`, which returns false to stop; `layout`,
-// where given, is filled before the first row. The error, or "" when the sheet was read to its end
-// or stopped.
-std::string ReadSheetRows(ByteSource& source, WorkbookFormat format, std::size_t index,
-                          const std::function<bool(TableRow)>& row, SheetLayout* layout = nullptr);
+// where given, is filled before the first row. The problem, or none when the sheet was read to its
+// end or stopped.
+TableProblem ReadSheetRows(ByteSource& source, WorkbookFormat format, std::size_t index,
+                           const std::function<bool(TableRow)>& row, SheetLayout* layout = nullptr);
 
 // Every row of a sheet at once, as a window holds a panel list it opens whole.
 struct SheetTable {
     std::vector<TableRow> rows;
     SheetLayout layout;
-    std::string error;
+    TableProblem problem;
 };
 SheetTable ReadSheetTable(ByteSource& source, WorkbookFormat format, std::size_t index);

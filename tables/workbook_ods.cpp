@@ -8,7 +8,7 @@
 #include <optional>
 #include <set>
 
-#include "calc/number_text.h"
+#include "calc/shortest_text.h"
 #include "sheet_rows.h"
 #include "stored_number.h"
 #include "workbook_formats.h"
@@ -99,7 +99,7 @@ public:
             inCell_ = false;
         }
         if (element == "table-row") rows_->EndRow(rowRepeat_);
-        if (rows_->Stopped() && stream) stream->Stop(rows_->Error());
+        if (rows_->Stopped() && stream) stream->Stop(rows_->Problem());
     }
 
     void Text(std::string_view text) override {
@@ -157,8 +157,8 @@ private:
     std::string CellText() const {
         if (!formula_.empty()) return formula_;
         if (type_ == "float" || type_ == "percentage" || type_ == "currency") {
-            const std::optional<double> number = ShownNumber(value_);
-            return number ? GeneralText(*number) : text_;
+            const std::optional<double> number = StoredNumber(value_);
+            return number ? GeneralDigits(*number) : text_;
         }
         if (type_ == "date" || type_ == "boolean") return value_;
         return text_;
@@ -177,34 +177,25 @@ private:
     std::string type_, value_, formula_, text_;
 };
 
-std::string ParseContent(ByteSource& source, Content& content) {
+TableProblem ParseContent(ByteSource& source, Content& content) {
     const ZipDirectory zip = ReadZipDirectory(source);
-    if (!zip.error.empty()) return zip.error;
-    const ZipEntry* entry = zip.Find(kContent);
-    if (!entry) return std::string("缺少“") + kContent + "”";
-    XmlStream xml(content);
-    content.stream = &xml;
-    std::string error =
-        InflateZipEntry(source, *entry, [&xml](std::string_view piece) { return xml.Feed(piece); });
-    if (error.empty() && !xml.Stopped()) xml.Feed({}, true);
-    if (error.empty() && !xml.Error().empty()) error = std::string("“") + kContent + "”" + xml.Error();
-    return error;
+    if (zip.problem) return zip.problem;
+    return ParsePart(source, zip, kContent, content, true, &content.stream);
 }
 
 }  // namespace
 
 WorkbookSheets ReadOdsSheetNames(ByteSource& source) {
     Content content(nullptr, 0);
-    std::string error = ParseContent(source, content);
-    return {content.names, content.hidden, error};
+    TableProblem problem = ParseContent(source, content);
+    return {content.names, content.hidden, problem};
 }
 
-std::string ReadOdsSheet(ByteSource& source, std::size_t index, const std::function<bool(TableRow)>& row) {
+TableProblem ReadOdsSheet(ByteSource& source, std::size_t index, const std::function<bool(TableRow)>& row) {
     SheetRows rows(row);
     Content content(&rows, index);
-    std::string error = ParseContent(source, content);
-    if (error.empty()) error = rows.Error();
-    if (error.empty() && index >= content.names.size())
-        error = "找不到第 " + std::to_string(index + 1) + " 张工作表";
-    return error;
+    if (TableProblem problem = ParseContent(source, content)) return problem;
+    if (rows.Problem()) return rows.Problem();
+    if (index >= content.names.size()) return {.what = TableFault::NoSuchSheet, .sheet = index + 1};
+    return {};
 }

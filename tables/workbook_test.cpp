@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tables/sheet_rows.h"
+
 namespace {
 
 std::string Fixture(const std::string& name) {
@@ -18,13 +20,13 @@ std::string Fixture(const std::string& name) {
 
 struct Read {
     std::vector<Cells> rows;
-    std::string error;
+    TableProblem problem;
 };
 
 Read SheetOf(const std::string& bytes, WorkbookFormat format, std::size_t index) {
     MemorySource source(bytes);
     const SheetTable table = ReadSheetTable(source, format, index);
-    Read read{{}, table.error};
+    Read read{{}, table.problem};
     for (const TableRow& row : table.rows) read.rows.push_back(row.cells);
     return read;
 }
@@ -50,14 +52,14 @@ TEST_P(Workbooks, ReadEachCellByTheValueItStores) {
     EXPECT_EQ(WorkbookFormatOf(c.file, bytes), c.format);
     MemorySource source(bytes);
     const WorkbookSheets sheets = ReadSheetNames(source, c.format);
-    EXPECT_EQ(sheets.error, "");
+    EXPECT_FALSE(sheets.problem);
     EXPECT_EQ(sheets.names, c.names);
     const Read cover = SheetOf(bytes, c.format, 0);
-    EXPECT_EQ(cover.error, "");
+    EXPECT_FALSE(cover.problem);
     ASSERT_FALSE(cover.rows.empty());
     EXPECT_EQ(cover.rows.back().back(), "封面");  // B2 in one, A1 in the other
     const Read panels = SheetOf(bytes, c.format, 1);
-    EXPECT_EQ(panels.error, "");
+    EXPECT_FALSE(panels.problem);
     EXPECT_EQ(panels.rows, c.rows);
 }
 
@@ -117,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, Workbooks, testing::ValuesIn(kSheetCases));
 
 struct BadCase {
     const char* file;
-    const char* error;  // what the message holds
+    TableProblem problem;
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.file; }
@@ -130,15 +132,15 @@ TEST_P(BadWorkbooks, AreRefusedAndSaySo) {
     ASSERT_FALSE(bytes.empty());
     std::size_t rows = 0;
     MemorySource source(bytes);
-    const std::string error =
+    const TableProblem problem =
         ReadSheetRows(source, WorkbookFormat::Xlsx, 1, [&rows](TableRow) { return ++rows > 0; });
-    EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+    EXPECT_EQ(problem, GetParam().problem);
 }
 
 const BadCase kBadCases[] = {
-    {"bomb.xlsx", "展开后超出它所写的大小"},
-    {"entities.xlsx", "文档类型"},
-    {"truncated.xlsx", "已损坏"},
+    {"bomb.xlsx", {.what = TableFault::PartOverlong, .part = "xl/worksheets/sheet2.xml"}},
+    {"entities.xlsx", {.what = TableFault::DocumentType, .part = "xl/worksheets/sheet2.xml"}},
+    {"truncated.xlsx", {.what = TableFault::NoZipDirectory}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BadWorkbooks, testing::ValuesIn(kBadCases));
@@ -149,7 +151,7 @@ struct ShapeCase {
     const char* file;
     std::size_t sheet;
     std::vector<Cells> rows;  // the sheet's rows, where it is read
-    const char* error;        // what the error holds, where it is refused
+    TableProblem problem;     // why it is refused, where it is
 };
 
 void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.file; }
@@ -161,10 +163,10 @@ TEST_P(Shapes, ReadAsTheSheetShowsOrRefused) {
     const std::string bytes = Fixture(c.file);
     ASSERT_FALSE(bytes.empty()) << c.file;
     const Read read = SheetOf(bytes, WorkbookFormatOf(c.file, bytes), c.sheet);
-    if (*c.error) {
-        EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+    if (c.problem) {
+        EXPECT_EQ(read.problem, c.problem);
     } else {
-        EXPECT_EQ(read.error, "");
+        EXPECT_FALSE(read.problem);
         EXPECT_EQ(read.rows, c.rows);
     }
 }
@@ -173,7 +175,7 @@ const Cells kShapeHeader = {"编号", "w", "La", "Lb", "qG"};
 
 const ShapeCase kShapeCases[] = {
     // Values a writer left for Excel to work out on opening: the formula, never the placeholder 0.
-    {"shape-stale.xlsx", 0, {kShapeHeader, {"A-01", "2.5", "1500", "2400", "=1.3*25.6*0.012"}}, ""},
+    {"shape-stale.xlsx", 0, {kShapeHeader, {"A-01", "2.5", "1500", "2400", "=1.3*25.6*0.012"}}, {}},
     // The cells a merge covers read blank: the merge shows its first cell's value.
     {"shape-merged.xlsx",
      0,
@@ -181,29 +183,44 @@ const ShapeCase kShapeCases[] = {
       {"A-01", "2.5", "1500", "2400", "0.4"},
       {"A-02", "", "1500", "2400", "0.4"},
       {"A-03", "", "1500", "2400", "0.4"}},
-     ""},
+     {}},
     {"shape-covered.ods",
      0,
      {kShapeHeader, {"A-01", "2.5", "1500", "2400", "0.4"}, {"A-02", "", "1500", "2400", "0.4"}},
-     ""},
+     {}},
     // A shared formula's cells beyond its first hold no value: a formula, as its first would be.
     {"shape-shared-formula.xlsx",
      0,
-     {kShapeHeader, {"A-01", "2.1", "1500", "2400", "0.4"}, {"A-02", "=（共享公式）", "1500", "2400", "0.4"}},
-     ""},
-    {"shape-errors.xlsx", 0, {kShapeHeader, {"A-01", "#N/A", "#REF!", "#VALUE!", "#NAME?"}}, ""},
+     {kShapeHeader, {"A-01", "2.1", "1500", "2400", "0.4"}, {"A-02", "=", "1500", "2400", "0.4"}},
+     {}},
+    {"shape-errors.xlsx", 0, {kShapeHeader, {"A-01", "#N/A", "#REF!", "#VALUE!", "#NAME?"}}, {}},
     // The shared strings where the relationships say, under whatever name.
-    {"shape-strings-part.xlsx", 0, {{"立面A"}, {"A-01", "2.5", "1500", "2400", "0.4"}}, ""},
+    {"shape-strings-part.xlsx", 0, {{"立面A"}, {"A-01", "2.5", "1500", "2400", "0.4"}}, {}},
     // Only the cell's own text: no picture's title, description or text box.
-    {"shape-picture.ods", 0, {kShapeHeader, {"A-01", "2.5", "1500", "2400", "0.4"}}, ""},
-    {"shape-hidden.xlsx", 0, {kShapeHeader, {"A-01", "1.8", "1500", "2400", "0.4"}}, ""},
+    {"shape-picture.ods", 0, {kShapeHeader, {"A-01", "2.5", "1500", "2400", "0.4"}}, {}},
+    {"shape-hidden.xlsx", 0, {kShapeHeader, {"A-01", "1.8", "1500", "2400", "0.4"}}, {}},
     // Damaged, as no reader can say which is meant.
-    {"shape-rows-out-of-order.xlsx", 0, {}, "第 2 行出现在它之后的行后面，或出现了两次"},
-    {"shape-duplicate-entry.xlsx", 0, {}, "“xl/worksheets/sheet1.xml”出现了两次"},
+    {"shape-rows-out-of-order.xlsx",
+     0,
+     {},
+     {.what = TableFault::RowOutOfOrder, .part = "xl/worksheets/sheet1.xml", .row = 2}},
+    {"shape-duplicate-entry.xlsx",
+     0,
+     {},
+     {.what = TableFault::PartTwice, .part = "xl/worksheets/sheet1.xml"}},
     // Counts a file states past any sheet's bounds: refused in words, never allocated.
-    {"shape-column-repeat.ods", 0, {}, "超过 16384 列"},
-    {"shape-million-rows.ods", 0, {}, "内容超过 64 MB"},
-    {"shape-long-name.ods", 0, {}, "有长于 16 MB 的名称、属性或嵌套"},
+    {"shape-column-repeat.ods",
+     0,
+     {},
+     {.what = TableFault::TooManyColumns, .part = "content.xml", .row = 2, .number = kMaxSheetColumns}},
+    {"shape-million-rows.ods",
+     0,
+     {},
+     {.what = TableFault::TooManyBytes, .part = "content.xml", .number = SheetRows::kMaxSheetBytes}},
+    {"shape-long-name.ods",
+     0,
+     {},
+     {.what = TableFault::XmlTooLong, .part = "content.xml", .number = 16 << 20}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Shapes, testing::ValuesIn(kShapeCases));
@@ -213,7 +230,7 @@ TEST(Shapes, ACellOfSpacesPastItsBoundIsTooLong) {
     const std::string bytes = Fixture("shape-spaces.ods");
     MemorySource source(bytes);
     const SheetTable table = ReadSheetTable(source, WorkbookFormat::Ods, 0);
-    EXPECT_EQ(table.error, "");
+    EXPECT_FALSE(table.problem);
     ASSERT_EQ(table.rows.size(), 2u);
     EXPECT_EQ(table.rows[1].flaw, RowFlaw::CellTooLong);
 }

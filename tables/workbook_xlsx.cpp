@@ -8,7 +8,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "calc/number_text.h"
+#include "calc/shortest_text.h"
 #include "sheet_rows.h"
 #include "stored_number.h"
 #include "workbook_formats.h"
@@ -25,21 +25,6 @@ constexpr std::size_t kMaxRelationships = 100000;
 constexpr std::size_t kMaxFormats = 100000;
 // The most cells a sheet's merges may cover, counted row by row.
 constexpr std::size_t kMaxMergedRows = 1 << 20;
-
-// A whole part through a handler, which `stream`, where given, points at the parser while it runs,
-// so that it may stop it; the error, or "".
-std::string Parse(ByteSource& source, const ZipDirectory& zip, const std::string& name, XmlHandler& handler,
-                  bool required = true, XmlStream** stream = nullptr) {
-    const ZipEntry* entry = zip.Find(name);
-    if (!entry) return required ? "缺少“" + name + "”" : "";
-    XmlStream xml(handler);
-    if (stream) *stream = &xml;
-    std::string error =
-        InflateZipEntry(source, *entry, [&xml](std::string_view piece) { return xml.Feed(piece); });
-    if (error.empty() && !xml.Stopped()) xml.Feed({}, true);
-    if (error.empty() && !xml.Error().empty()) error = "“" + name + "”" + xml.Error();
-    return error;
-}
 
 struct Sheet {
     std::string name, relationship, part;
@@ -100,7 +85,7 @@ public:
         if (element == "si") {
             bytes_ += kStringRoom;
             if (bytes_ > kMaxSharedStringBytes) {
-                stream_->Stop("共享字符串超过 64 MB");
+                stream_->Stop({.what = TableFault::SharedStringsTooLarge, .number = kMaxSharedStringBytes});
                 return;
             }
             strings.emplace_back();
@@ -116,7 +101,7 @@ public:
         if (!inText_ || phonetic_ > 0 || strings.empty()) return;
         bytes_ += text.size();
         if (bytes_ > kMaxSharedStringBytes) {
-            stream_->Stop("共享字符串超过 64 MB");
+            stream_->Stop({.what = TableFault::SharedStringsTooLarge, .number = kMaxSharedStringBytes});
             return;
         }
         strings.back() += text;
@@ -264,7 +249,7 @@ public:
         const CellPlace from = PlaceOf(range.substr(0, colon)), to = PlaceOf(range.substr(colon + 1));
         if (!from.valid || !to.valid || to.row < from.row || to.column < from.column) return;
         if (to.row - from.row >= kMaxMergedRows - rows_) {
-            stream->Stop("合并单元格过多");
+            stream->Stop({.what = TableFault::TooManyMerges, .number = kMaxMergedRows});
             return;
         }
         rows_ += to.row - from.row + 1;
@@ -283,7 +268,7 @@ private:
         const char* max = attributes.Find("max");
         const char* width = attributes.Find("width");
         if (!min || !max || !width) return;
-        const std::optional<double> value = ShownNumber(width);
+        const std::optional<double> value = StoredNumber(width);
         const int first = std::atoi(min), last = std::atoi(max);
         // A width for every column to the sheet's end is the default, not a column's own.
         if (!value || *value <= 0 || first < 1 || last < first || last > 1024) return;
@@ -384,7 +369,7 @@ public:
             column_ = column + 1;
         }
         if (element == "row") rows_.EndRow();
-        if (rows_.Stopped() && stream) stream->Stop(rows_.Error());
+        if (rows_.Stopped() && stream) stream->Stop(rows_.Problem());
     }
 
     // A text beyond a cell's bound is kept one byte past it, so that the row says it is too long.
@@ -409,11 +394,11 @@ private:
     }
 
     // A formula without the value it computed ("=B5*2"), or one whose value the writer left stale:
-    // its text, never a value no one has seen. A shared formula's cells beyond the first hold none.
+    // its text, never a value no one has seen. A shared formula's cells beyond the first hold none:
+    // "=" alone.
     std::string CellText() const {
         if (type_ == "inlineStr") return inline_;
-        if (hasFormula_ && (value_.empty() || stale_))
-            return "=" + (formula_.empty() ? "（共享公式）" : formula_);
+        if (hasFormula_ && (value_.empty() || stale_)) return "=" + formula_;
         if (value_.empty()) return "";
         if (type_ == "s") {
             std::size_t index = 0;
@@ -422,10 +407,10 @@ private:
         }
         if (type_ == "b") return value_ == "1" ? "TRUE" : "FALSE";
         if (type_ == "str" || type_ == "e" || type_ == "d") return value_;
-        const std::optional<double> number = ShownNumber(value_);
+        const std::optional<double> number = StoredNumber(value_);
         if (!number) return value_;
         if (style_ < dates_.size() && dates_[style_]) return DateText(*number, date1904_);
-        return GeneralText(*number);
+        return GeneralDigits(*number);
     }
 
     SheetRows& rows_;
@@ -461,25 +446,25 @@ struct Opened {
     std::vector<Sheet> sheets;
     bool date1904 = false, stale = false;
     std::string sharedStrings = "xl/sharedStrings.xml", styles = "xl/styles.xml";
-    std::string error;
+    TableProblem problem;
 };
 
 Opened OpenXlsx(ByteSource& source) {
     Opened opened;
     opened.zip = ReadZipDirectory(source);
-    if (!opened.zip.error.empty()) {
-        opened.error = opened.zip.error;
+    if (opened.zip.problem) {
+        opened.problem = opened.zip.problem;
         return opened;
     }
     if (opened.zip.Find("xl/workbook.bin")) {
-        opened.error = "它是 Excel 二进制工作簿（.xlsb），本程序不读这种格式，请在 Excel 中另存为 .xlsx";
+        opened.problem.what = TableFault::BinaryWorkbook;
         return opened;
     }
     WorkbookPart workbook;
     Relationships relationships;
-    opened.error = Parse(source, opened.zip, "xl/workbook.xml", workbook);
-    if (opened.error.empty())
-        opened.error = Parse(source, opened.zip, "xl/_rels/workbook.xml.rels", relationships);
+    opened.problem = ParsePart(source, opened.zip, "xl/workbook.xml", workbook);
+    if (!opened.problem)
+        opened.problem = ParsePart(source, opened.zip, "xl/_rels/workbook.xml.rels", relationships);
     std::map<std::string, std::string> parts;
     for (const Relationships::Target& each : relationships.targets)
         parts.emplace(each.id, PartName(each.target));
@@ -498,7 +483,7 @@ Opened OpenXlsx(ByteSource& source) {
 
 WorkbookSheets ReadXlsxSheetNames(ByteSource& source) {
     const Opened opened = OpenXlsx(source);
-    WorkbookSheets sheets{{}, {}, opened.error};
+    WorkbookSheets sheets{{}, {}, opened.problem};
     for (const Sheet& sheet : opened.sheets) {
         sheets.names.push_back(sheet.name);
         sheets.hidden.push_back(sheet.hidden);
@@ -506,29 +491,26 @@ WorkbookSheets ReadXlsxSheetNames(ByteSource& source) {
     return sheets;
 }
 
-std::string ReadXlsxSheet(ByteSource& source, std::size_t index, const std::function<bool(TableRow)>& row,
-                          SheetLayout* layout) {
+TableProblem ReadXlsxSheet(ByteSource& source, std::size_t index, const std::function<bool(TableRow)>& row,
+                           SheetLayout* layout) {
     const Opened opened = OpenXlsx(source);
-    if (!opened.error.empty()) return opened.error;
+    if (opened.problem) return opened.problem;
     if (index >= opened.sheets.size() || opened.sheets[index].part.empty())
-        return "找不到第 " + std::to_string(index + 1) + " 张工作表";
+        return {.what = TableFault::NoSuchSheet, .sheet = index + 1};
     XmlStream* stream = nullptr;
     SharedStrings strings(stream);
-    if (std::string error = Parse(source, opened.zip, opened.sharedStrings, strings, false, &stream);
-        !error.empty())
-        return error;
+    if (TableProblem problem = ParsePart(source, opened.zip, opened.sharedStrings, strings, false, &stream))
+        return problem;
     Styles styles;
-    if (std::string error = Parse(source, opened.zip, opened.styles, styles, false); !error.empty())
-        return error;
+    if (TableProblem problem = ParsePart(source, opened.zip, opened.styles, styles, false)) return problem;
     const std::string& part = opened.sheets[index].part;
     // The merges stand after the rows: read first, so that the cells they cover read as blank.
     MergedCells merged;
-    if (std::string error = Parse(source, opened.zip, part, merged, true, &merged.stream); !error.empty())
-        return error;
+    if (TableProblem problem = ParsePart(source, opened.zip, part, merged, true, &merged.stream))
+        return problem;
     if (layout) *layout = {merged.ranges, merged.widths};
     SheetRows rows(row);
     SheetPart sheet(rows, strings.strings, styles, opened.date1904, opened.stale, merged);
-    std::string error = Parse(source, opened.zip, part, sheet, true, &sheet.stream);
-    if (error.empty()) error = rows.Error();
-    return error;
+    TableProblem problem = ParsePart(source, opened.zip, part, sheet, true, &sheet.stream);
+    return problem ? problem : rows.Problem();
 }

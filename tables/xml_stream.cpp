@@ -78,7 +78,7 @@ struct XmlCallbacks {
             std::string_view(text, static_cast<std::size_t>(length)));
     }
     static void Doctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
-        static_cast<XmlStream*>(data)->Stop("声明了文档类型（DTD），工作簿的部件不会这样写");
+        static_cast<XmlStream*>(data)->Stop({.what = TableFault::DocumentType});
     }
 };
 
@@ -106,18 +106,19 @@ bool XmlStream::Feed(std::string_view piece, bool last) {
     if (XML_Parse(parser_->expat, piece.data(), static_cast<int>(piece.size()), last) == XML_STATUS_ERROR &&
         !stopped_) {
         stopped_ = true;
-        error_ =
-            XML_GetErrorCode(parser_->expat) == XML_ERROR_NO_MEMORY
-                ? "有长于 " + std::to_string(kMaxParserBytes >> 20) + " MB 的名称、属性或嵌套，不像是工作簿"
-                : std::string("XML 有误（第 ") + std::to_string(XML_GetCurrentLineNumber(parser_->expat)) +
-                      " 行：" + XML_ErrorString(XML_GetErrorCode(parser_->expat)) + "）";
+        if (XML_GetErrorCode(parser_->expat) == XML_ERROR_NO_MEMORY)
+            problem_ = {.what = TableFault::XmlTooLong, .number = kMaxParserBytes};
+        else
+            problem_ = {.what = TableFault::XmlMalformed,
+                        .number = XML_GetCurrentLineNumber(parser_->expat),
+                        .detail = XML_ErrorString(XML_GetErrorCode(parser_->expat))};
     }
     return !stopped_;
 }
 
-void XmlStream::Stop(std::string why) {
+void XmlStream::Stop(TableProblem why) {
     if (stopped_) return;
     stopped_ = true;
-    error_ = std::move(why);
+    problem_ = std::move(why);
     XML_StopParser(parser_->expat, XML_FALSE);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "table_fault.h"
+
 // An element's attributes as expat hands them over: name, value, name, value, …, null.
 class XmlAttributes {
 public:
@@ -36,16 +38,16 @@ public:
 
     // False once the document is not well formed, declares a document type, or was stopped.
     bool Feed(std::string_view piece, bool last = false);
-    // Called from the handler: parse no further, for `why` ("" when the handler has all it wants).
-    void Stop(std::string why = "");
+    // Called from the handler: parse no further, for `why` (none when the handler has all it wants).
+    void Stop(TableProblem why = {});
     bool Stopped() const { return stopped_; }
-    const std::string& Error() const { return error_; }
+    const TableProblem& Problem() const { return problem_; }
 
 private:
     struct Parser;
     Parser* parser_;
     XmlHandler& handler_;
     bool stopped_ = false;
-    std::string error_;
+    TableProblem problem_;
     friend struct XmlCallbacks;
 };

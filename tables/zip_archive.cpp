@@ -55,7 +55,7 @@ namespace {
 struct DirectoryPlace {
     std::size_t count = 0;
     std::uint32_t bytes = 0, at = 0;
-    std::string error;
+    TableProblem problem;
 };
 
 DirectoryPlace FindDirectory(ByteSource& source) {
@@ -64,25 +64,25 @@ DirectoryPlace FindDirectory(ByteSource& source) {
     const std::size_t tail = static_cast<std::size_t>(std::min<std::uint64_t>(size, kEndSearch));
     std::string end(tail, '\0');
     if (tail < kEndBytes || !ReadAll(source, size - tail, end.data(), tail)) {
-        place.error = "不是 zip 文件";
+        place.problem.what = TableFault::NotZip;
         return place;
     }
     std::size_t at = tail - kEndBytes + 1;
     while (at-- > 0 && Four(end.data() + at) != kEndSignature) {
     }
     if (at == static_cast<std::size_t>(-1)) {
-        place.error = "不是 zip 文件，或已损坏（找不到目录）";
+        place.problem.what = TableFault::NoZipDirectory;
         return place;
     }
     const char* record = end.data() + at;
-    place = {Two(record + 10), Four(record + 12), Four(record + 16), ""};
+    place = {Two(record + 10), Four(record + 12), Four(record + 16), {}};
     if (place.count == 0xFFFF || place.bytes == 0xFFFFFFFF || place.at == 0xFFFFFFFF)
-        place.error = "是 ZIP64 文件，工作簿不会这样大";
+        place.problem.what = TableFault::Zip64;
     else if (place.count > kMaxEntries)
-        place.error = "有 " + std::to_string(place.count) + " 个部件，不像是工作簿";
+        place.problem = {.what = TableFault::TooManyParts, .number = place.count};
     // The directory stands within the file: its sizes are checked before any memory is taken for it.
     else if (place.at > size || place.bytes > size - place.at)
-        place.error = "已损坏（目录超出文件）";
+        place.problem.what = TableFault::DirectoryBeyondFile;
     return place;
 }
 
@@ -91,39 +91,38 @@ DirectoryPlace FindDirectory(ByteSource& source) {
 ZipDirectory ReadZipDirectory(ByteSource& source) {
     ZipDirectory directory;
     const DirectoryPlace place = FindDirectory(source);
-    if (!place.error.empty()) {
-        directory.error = place.error;
+    if (place.problem) {
+        directory.problem = place.problem;
         return directory;
     }
     std::string entries(place.bytes, '\0');
     if (!ReadAll(source, place.at, entries.data(), entries.size())) {
-        directory.error = "已损坏（目录超出文件）";
+        directory.problem.what = TableFault::DirectoryBeyondFile;
         return directory;
     }
     std::size_t offset = 0;
     std::set<std::string> names;
     for (std::size_t i = 0; i < place.count; ++i) {
         const char* entry = entries.data() + offset;
-        const std::string which = "已损坏（目录中的第 " + std::to_string(i + 1) + " 项";
         if (entries.size() - offset < kEntryBytes || Four(entry) != kEntrySignature) {
-            directory.error = which + "读不出）";
+            directory.problem = {.what = TableFault::EntryUnreadable, .number = i + 1};
             return directory;
         }
         const std::size_t nameBytes = Two(entry + 28), extraBytes = Two(entry + 30),
                           commentBytes = Two(entry + 32);
         if (entries.size() - offset - kEntryBytes < nameBytes + extraBytes + commentBytes) {
-            directory.error = which + "超出目录）";
+            directory.problem = {.what = TableFault::EntryBeyondDirectory, .number = i + 1};
             return directory;
         }
         if (Two(entry + 8) & 1) {
-            directory.error = "有密码保护，请在 Excel 或 WPS 中取消密码后另存";
+            directory.problem.what = TableFault::Encrypted;
             return directory;
         }
         std::string name(entry + kEntryBytes, nameBytes);
         // Two entries of one name: readers differ on which counts (the first, or the last), so
         // whichever is taken could be the one the writer did not mean.
         if (!names.insert(name).second) {
-            directory.error = "已损坏（“" + name + "”出现了两次）";
+            directory.problem = {.what = TableFault::PartTwice, .part = name};
             return directory;
         }
         directory.entries.push_back({std::move(name), Two(entry + 10), Four(entry + 16), Four(entry + 20),
@@ -147,30 +146,29 @@ public:
           piece_(piece),
           at_(at),
           left_(entry.compressedSize),
-          damaged_("“" + entry.name + "”已损坏"),
           in_(kPieceBytes, '\0') {}
 
     // Stored as it is.
-    std::string Stored() {
+    TableProblem Stored() {
         for (;;) {
             const std::size_t take = left_ == 0 ? 0 : Next();
-            if (left_ > 0 && take == 0) return damaged_ + "（读不完）";
+            if (left_ > 0 && take == 0) return Damaged(TableFault::PartCutShort);
             if (take == 0) return Checked();
-            if (!Hand(in_.data(), take)) return error_;
+            if (!Hand(in_.data(), take)) return problem_;
         }
     }
 
     // Deflated, inflated through zlib.
-    std::string Deflated() {
+    TableProblem Deflated() {
         z_stream stream{};
-        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return "无法解压（zlib）";
+        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return Damaged(TableFault::NoInflater);
         std::string out(kPieceBytes, '\0');
         bool ended = false, stopped = false;
-        while (error_.empty() && !stopped && !ended) {
+        while (!problem_ && !stopped && !ended) {
             if (stream.avail_in == 0) {
                 const std::size_t take = left_ == 0 ? 0 : Next();
                 if (take == 0) {
-                    error_ = damaged_ + "（压缩数据不完整）";
+                    problem_ = Damaged(TableFault::PartIncomplete);
                     break;
                 }
                 stream.next_in = reinterpret_cast<Bytef*>(in_.data());
@@ -182,12 +180,12 @@ public:
             if (result == Z_STREAM_END)
                 ended = true;
             else if (result != Z_OK)
-                error_ = damaged_ + "（压缩数据有误）";
+                problem_ = Damaged(TableFault::PartCorrupt);
             const std::size_t size = out.size() - stream.avail_out;
-            if (error_.empty() && size > 0) stopped = !Hand(out.data(), size);
+            if (!problem_ && size > 0) stopped = !Hand(out.data(), size);
         }
         inflateEnd(&stream);
-        if (!error_.empty() || !ended) return error_;
+        if (problem_ || !ended) return problem_;
         return Checked();
     }
 
@@ -206,7 +204,7 @@ private:
     bool Hand(const char* data, std::size_t size) {
         produced_ += size;
         if (produced_ > entry_.size) {
-            error_ = damaged_ + "（展开后超出它所写的大小）";
+            problem_ = Damaged(TableFault::PartOverlong);
             return false;
         }
         crc_ = crc32(crc_, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size));
@@ -214,36 +212,39 @@ private:
     }
 
     // The whole entry read: as large as stated, and its CRC the stated one.
-    std::string Checked() const {
-        return produced_ != entry_.size || crc_ != entry_.crc ? damaged_ + "（校验不符）" : "";
+    TableProblem Checked() const {
+        return produced_ != entry_.size || crc_ != entry_.crc ? Damaged(TableFault::PartChecksum)
+                                                              : TableProblem{};
     }
+
+    TableProblem Damaged(TableFault what) const { return {.what = what, .part = entry_.name}; }
 
     ByteSource& source_;
     const ZipEntry& entry_;
     const std::function<bool(std::string_view)>& piece_;
     std::uint64_t at_, left_, produced_ = 0;
     uLong crc_ = crc32(0, nullptr, 0);
-    std::string damaged_, error_, in_;
+    TableProblem problem_;
+    std::string in_;
 };
 
 }  // namespace
 
-std::string InflateZipEntry(ByteSource& source, const ZipEntry& entry,
-                            const std::function<bool(std::string_view)>& piece) {
+TableProblem InflateZipEntry(ByteSource& source, const ZipEntry& entry,
+                             const std::function<bool(std::string_view)>& piece) {
     if (entry.size > kMaxEntryBytes)
-        return "“" + entry.name + "”展开后有 " + std::to_string(entry.size >> 20) +
-               " MB，超出工作簿部件的上限";
+        return {.what = TableFault::PartTooLarge, .part = entry.name, .number = entry.size};
     if (entry.method != 0 && entry.method != 8)
-        return "“" + entry.name + "”的压缩方式（" + std::to_string(entry.method) + "）不受支持";
+        return {.what = TableFault::PartMethod, .part = entry.name, .number = entry.method};
     // The data after the entry's local header, which has names and extras of its own lengths.
-    const std::string damaged = "“" + entry.name + "”已损坏";
     std::array<char, kLocalBytes> local{};
     if (!ReadAll(source, entry.localHeader, local.data(), local.size()) ||
         Four(local.data()) != kLocalSignature)
-        return damaged + "（找不到它的数据）";
+        return {.what = TableFault::PartNoData, .part = entry.name};
     const std::uint64_t at =
         entry.localHeader + kLocalBytes + Two(local.data() + 26) + Two(local.data() + 28);
-    if (at > source.Size() || entry.compressedSize > source.Size() - at) return damaged + "（数据超出文件）";
+    if (at > source.Size() || entry.compressedSize > source.Size() - at)
+        return {.what = TableFault::PartBeyondFile, .part = entry.name};
     EntryReader reader(source, entry, at, piece);
     return entry.method == 0 ? reader.Stored() : reader.Deflated();
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "table_fault.h"
+
 // The bytes of a file, read at any offset: a file on disk, or bytes held in memory (a test's, the
 // page's).
 class ByteSource {
@@ -43,12 +45,12 @@ constexpr std::uint64_t kMaxEntryBytes = std::uint64_t{1} << 30;
 
 struct ZipDirectory {
     std::vector<ZipEntry> entries;
-    std::string error;  // why the file is no zip, or a damaged one: "" when it was read
+    TableProblem problem;  // why the file is no zip, or a damaged one: none when it was read
     const ZipEntry* Find(std::string_view name) const;
 };
 ZipDirectory ReadZipDirectory(ByteSource& source);
 
 // Inflates an entry, handing each piece to `piece` as it comes; `piece` returns false to stop. The
-// error, or "" when the entry came out whole, with its size and CRC, or was stopped.
-std::string InflateZipEntry(ByteSource& source, const ZipEntry& entry,
-                            const std::function<bool(std::string_view)>& piece);
+// problem, or none when the entry came out whole, with its size and CRC, or was stopped.
+TableProblem InflateZipEntry(ByteSource& source, const ZipEntry& entry,
+                             const std::function<bool(std::string_view)>& piece);

@@ -403,9 +403,10 @@
   // the results downloaded beside it as a workbook.
   async function workbookFromFile(file, bytes) {
     const module = await workbooks();
-    const done = core.scheduleFromWorkbook(page, module.readWorkbook(bytes, file.name), file.name);
+    const read = module.readWorkbook(bytes, file.name);
+    const done = core.scheduleFromWorkbook(page, read, file.name);
     if (done.results) {
-      const bytesOut = module.writeWorkbook(done.lines, done.headerLine, done.first, done.count, done.resultsMessage);
+      const bytesOut = module.writeWorkbook(done, read.layout);
       const xlsx = new Blob([bytesOut], { type: "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet" });
       const link = create("a", { download: done.resultsFile, href: URL.createObjectURL(xlsx) });
       link.click();

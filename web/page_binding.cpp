@@ -21,9 +21,9 @@
 #include "schedule/schedule_commands.h"
 #include "schedule/schedule_job.h"
 #include "schedule/schedule_messages.h"
+#include "schedule/schedule_workbook.h"
+#include "sheet_binding.h"
 #include "tables/piece.h"
-#include "tables/text_encoding.h"
-#include "tables/workbook.h"
 
 using emscripten::val;
 
@@ -437,45 +437,36 @@ private:
 val EncodingOf(val head) {
     const std::vector<std::uint8_t> bytes = emscripten::convertJSArrayToNumberVector<std::uint8_t>(head);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const TextEncoding encoding = DetectEncoding(text);
+    const ScheduleFileReading reading = ReadingOf("", text);
     val object = val::object();
-    object.set("name", std::string(EncodingName(encoding)));
-    object.set("mark", static_cast<int>(ByteOrderMarkLength(text, encoding)));
+    object.set("name", reading.encoding);
+    object.set("mark", static_cast<int>(reading.mark));
     return object;
 }
 
 // Whether a file is a workbook, by its name and first bytes.
 bool IsWorkbook(const std::string& file, val head) {
     const std::vector<std::uint8_t> bytes = emscripten::convertJSArrayToNumberVector<std::uint8_t>(head);
-    return WorkbookFormatOf(file, std::string(bytes.begin(), bytes.end())) != WorkbookFormat::None;
+    return ReadingOf(file, std::string(bytes.begin(), bytes.end())).workbook;
 }
 
 // A workbook's panel sheet, as the workbook module read it, calculated with the window's choices:
 // the message and the record as a text's give them, and the results' lines for the workbook module
 // to write, downloaded by the name ResultsFileName gives.
 val ScheduleFromWorkbook(val page, val read, const std::string& file) {
-    ScheduleOutcome outcome;
-    if (const std::string error = read["error"].as<std::string>(); !error.empty()) {
-        outcome.summary.tableFound = read["tableFound"].as<bool>();
-        outcome.summary.error = error;
-    } else {
-        std::vector<TableRow> rows;
-        const val lines = read["rows"];
-        const int count = lines["length"].as<int>();
-        rows.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) rows.push_back({emscripten::vecFromJSArray<std::string>(lines[i])});
-        const val flaws = read["flaws"];
-        for (int i = 0; i < flaws["length"].as<int>(); ++i) {
-            TableRow& row = rows.at(flaws[i][0].as<std::size_t>());
-            row.flaw = static_cast<RowFlaw>(flaws[i][1].as<int>());
-            row.flawColumn = flaws[i][2].as<std::size_t>();
-        }
-        outcome = ScheduleJob(std::move(rows), DefaultsOf(CaptureSheet(PageForm(std::move(page))))).Finish();
-        outcome.summary.sheet = read["sheet"].as<std::string>();
-    }
+    PanelRows rows{.rows = sheet_binding::RowsOf(read),
+                   .sheet = read["sheet"].as<std::string>(),
+                   .error = read["error"].as<std::string>(),
+                   .tableFound = read["tableFound"].as<bool>()};
+    ScheduleOutcome outcome =
+        CalculatePanelRows(std::move(rows), DefaultsOf(CaptureSheet(PageForm(std::move(page)))));
     const std::string results = ResultsFileName(file);
-    val lines = val::array();
-    for (const Cells& line : outcome.results) lines.call<void>("push", val::array(line.begin(), line.end()));
+    val lines = val::array(), looks = val::array();
+    for (std::size_t i = 0; i < outcome.results.size(); ++i) {
+        lines.call<void>("push", val::array(outcome.results[i].begin(), outcome.results[i].end()));
+        looks.call<void>("push", sheet_binding::LooksObject(
+                                     i < outcome.looks.size() ? outcome.looks[i] : std::vector<CellLook>{}));
+    }
     const std::string message = outcome.summary.tableFound && outcome.summary.error.empty()
                                     ? ScheduleMessage(outcome.summary, "", true).text
                                     : std::string();
@@ -487,6 +478,7 @@ val ScheduleFromWorkbook(val page, val read, const std::string& file) {
             : ScheduleObject({NoScheduleMessage(true, file, outcome.summary.error), {}, {}, std::nullopt});
     object.set("resultsFile", results);
     object.set("lines", lines);
+    object.set("looks", looks);
     object.set("headerLine", static_cast<int>(headerLine));
     object.set("first", static_cast<int>(columns.first));
     object.set("count", static_cast<int>(columns.count));

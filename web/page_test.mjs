@@ -547,6 +547,31 @@ const cases = {
     }
   },
 
+  async "a workbook's results keep the engineer's cells as the desktop windows keep them"() {
+    const folder = mkdtempSync(join(tmpdir(), "vardelin-cells-"));
+    try {
+      const file = join(folder, "立面B.xlsx");
+      writeFileSync(file, readFileSync(new URL("../tables/fixtures/engineer-cells.xlsx", import.meta.url)));
+      const page = await open();
+      const session = await page.createCDPSession();
+      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, browserContextId: context.id });
+      const [chooser] = await Promise.all([page.waitForFileChooser(), chooseFromWindowMenu(page, "打开面板表文件…")]);
+      await chooser.accept([file]);
+      await page.waitForFunction(() => document.getElementById("message").open);
+      await closeDialog(page);
+      await downloaded(folder, "立面B_计算结果.xlsx");
+      const sheet = execFileSync("unzip", ["-p", join(folder, "立面B_计算结果.xlsx"), "xl/worksheets/sheet1.xml"],
+        { encoding: "utf8" });
+      // The 17-digit mark a text, "1.10" a text, the merged title merged, the first column as wide.
+      assert.match(sheet, /<c r="A3" t="inlineStr"[^>]*><is><t xml:space="preserve">12345678901234567<\/t>/);
+      assert.match(sheet, /<c r="H3" t="inlineStr"[^>]*><is><t xml:space="preserve">1\.10<\/t>/);
+      assert.match(sheet, /<mergeCell ref="A1:H1"\/>/);
+      assert.match(sheet, /<col min="1" max="1" width="20\.5"/);
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  },
+
   async "the schedule template carries the window's inputs, and a clipboard without a table says how to make one"() {
     const page = await open();
     await page.browserContext().overridePermissions(url, ["clipboard-read", "clipboard-sanitized-write"]);

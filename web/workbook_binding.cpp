@@ -12,7 +12,7 @@
 #include "schedule/schedule_messages.h"
 #include "schedule/schedule_workbook.h"
 #include "schedule/schedule_workbook_output.h"
-#include "tables/workbook.h"
+#include "sheet_binding.h"
 
 using emscripten::val;
 
@@ -23,77 +23,46 @@ std::string BytesOf(val data) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-// { rows: [[cell, …], …], flaws: [[row, flaw, column], …], sheet, error, tableFound }: the sheet that
-// holds the panel table, or why none could be read ("tableFound" where the workbook itself is at
-// fault rather than its sheets).
-val ReadWorkbookSheet(const std::string& bytes, const std::string& file) {
-    const WorkbookFormat format = WorkbookFormatOf(file, std::string_view(bytes).substr(0, 512));
+// { rows, looks, flaws, layout, sheet, error, tableFound }: the sheet that holds the panel table, read
+// as the windows read it, or why none could be ("tableFound" where the workbook itself is at fault
+// rather than its sheets). Whatever the file holds, a failure to read it, memory run out among them,
+// is said, and the page keeps what it held.
+val ReadWorkbook(val data, const std::string& file) {
     val read = val::object();
-    read.set("error", std::string());
-    read.set("tableFound", true);
-    if (format == WorkbookFormat::Xls) {
-        read.set("error", OldWorkbookText(file));
-        return read;
+    try {
+        const std::string bytes = BytesOf(std::move(data));
+        MemorySource source(bytes);
+        const PanelRows rows =
+            ReadPanelRows(source, WorkbookFormatOf(file, std::string_view(bytes).substr(0, 512)), file);
+        read.set("error", rows.error);
+        read.set("tableFound", rows.tableFound);
+        read.set("sheet", rows.sheet);
+        sheet_binding::PutRows(read, rows.rows);
+        read.set("layout", sheet_binding::LayoutObject(rows.layout));
+    } catch (const std::exception& failure) {
+        read = val::object();
+        read.set("error", "“" + file + "”" + ReadFailureText(failure));
+        read.set("tableFound", true);
     }
-    MemorySource source(bytes);
-    const PanelSheet sheet = FindPanelSheet(source, format);
-    if (!sheet.error.empty()) {
-        read.set("error", sheet.error);
-        read.set("tableFound", !sheet.noTable);
-        return read;
-    }
-    val rows = val::array(), flaws = val::array();
-    std::size_t index = 0;
-    const std::string error = ReadSheetRows(source, format, sheet.index, [&](TableRow row) {
-        val cells = val::array();
-        for (const std::string& cell : row.cells) cells.call<void>("push", cell);
-        rows.call<void>("push", cells);
-        if (row.flaw != RowFlaw::None) {
-            val flaw = val::array();
-            flaw.call<void>("push", static_cast<int>(index));
-            flaw.call<void>("push", static_cast<int>(row.flaw));
-            flaw.call<void>("push", static_cast<int>(row.flawColumn));
-            flaws.call<void>("push", flaw);
-        }
-        ++index;
-        return true;
-    });
-    if (!error.empty()) read.set("error", SheetRead(sheet) + "无法读取：" + error);
-    read.set("rows", rows);
-    read.set("flaws", flaws);
-    read.set("sheet", SheetRead(sheet));
     return read;
 }
 
-// The same, whatever the file holds: a failure to read it, memory run out among them, is said, and
-// the page keeps what it held.
-val ReadWorkbook(val data, const std::string& file) {
-    try {
-        return ReadWorkbookSheet(BytesOf(std::move(data)), file);
-    } catch (const std::exception& failure) {
-        val read = val::object();
-        read.set("error", "“" + file + "”" + ReadFailureText(failure));
-        read.set("tableFound", true);
-        return read;
-    }
-}
-
-// The results' lines as a workbook's bytes: `headerLine` heads the columns from `first`, `count` of
-// them results; the message on the second sheet. The lines come through the page as texts, so the
-// engineer's cells are kept as a text table's are: a number only where a spreadsheet keeps it.
-val WriteWorkbook(val lines, int headerLine, int first, int count, const std::string& message) {
-    std::vector<Cells> table;
+// The results as the windows save them: `done` holds their lines and the looks of the engineer's
+// cells in them, the line that heads the columns, the results' columns and the message for the
+// second sheet; `layout` is the engineer's sheet's, as ReadWorkbook gave it.
+val WriteWorkbook(val done, val layout) {
+    ScheduleOutcome outcome;
+    const val lines = done["lines"], looks = done["looks"];
     const int rows = lines["length"].as<int>();
-    table.reserve(static_cast<std::size_t>(rows));
-    for (int i = 0; i < rows; ++i) table.push_back(emscripten::vecFromJSArray<std::string>(lines[i]));
-    std::string bytes;
-    ScheduleWorkbook workbook([&bytes](std::string_view piece) {
-        bytes += piece;
-        return true;
-    });
-    workbook.Add(table, {}, static_cast<std::size_t>(headerLine),
-                 {static_cast<std::size_t>(first), static_cast<std::size_t>(count)});
-    workbook.Finish(message);
+    outcome.results.reserve(static_cast<std::size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+        outcome.results.push_back(emscripten::vecFromJSArray<std::string>(lines[i]));
+        outcome.looks.push_back(sheet_binding::LooksOf(looks[i]));
+    }
+    outcome.layout = sheet_binding::LayoutOf(layout);
+    outcome.headerLine = done["headerLine"].as<std::size_t>();
+    outcome.resultColumns = {done["first"].as<std::size_t>(), done["count"].as<std::size_t>()};
+    const std::string bytes = ScheduleXlsx(outcome, done["resultsMessage"].as<std::string>());
     return val::global("Uint8Array")
         .new_(
             emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data())))

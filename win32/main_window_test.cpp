@@ -1027,7 +1027,7 @@ TEST_F(Form1Window, AWorkbookDroppedOnTheWindowOpensAsAFileDoes) {
     FileSource source(saved);
     const SheetTable table = ReadSheetTable(source, WorkbookFormat::Xlsx, 0);
     std::fclose(saved);
-    EXPECT_EQ(table.error, "");
+    EXPECT_FALSE(table.problem);
     ASSERT_GT(table.rows.size(), 2u);
     const Cells& first = table.rows[2].cells;
     EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 9),
