@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 #include <shellapi.h>
 #include <windowsx.h>
 
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "clipboard.h"
+#include "common_dialogs.h"
 #include "controls.h"
 #include "form/calculate_command.h"
 #include "form/commands.h"
@@ -232,7 +232,7 @@ std::wstring AskForFile(HWND form, FileDialog purpose, const std::wstring& sugge
     dialog.lpstrTitle = title.c_str();
     dialog.lpstrDefExt = open ? nullptr : L"csv";
     dialog.Flags = (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT) | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-    return (open ? GetOpenFileNameW(&dialog) : GetSaveFileNameW(&dialog)) ? path.data() : L"";
+    return (open ? ShowOpenDialog(dialog) : ShowSaveDialog(dialog)) ? path.data() : L"";
 }
 
 bool AvailableNow(HWND form, const Command& command) {

@@ -1,10 +1,9 @@
 #include "record_output.h"
 
-#include <commdlg.h>
-
 #include <string>
 
 #include "clipboard.h"
+#include "common_dialogs.h"
 #include "form/calculation_record.h"
 #include "form/print_layout.h"
 #include "record_printer.h"
@@ -19,7 +18,7 @@ void PrintRecord(HWND owner, const CalculationRecord& record) {
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
     dialog.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE;
-    if (!PrintDlgW(&dialog) || !dialog.hDC) return;
+    if (!ShowPrintDialog(dialog) || !dialog.hDC) return;
     const HDC printer = dialog.hDC;
 
     // The print job by the record's own title: a panel's calculation, or a schedule's.
