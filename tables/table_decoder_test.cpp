@@ -17,18 +17,35 @@ struct Encoded {
     std::string head, face, board, rare;  // "Mark,w,La,Lb,Gk\n", "面", "板", "𠀀" in the encoding
 };
 
+// Appended in place: the table is built six times over, under qemu too.
+void AppendUtf16LE(std::string& out, std::string_view ascii) {
+    for (const char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+}
+
 std::string AsUtf16LE(std::string_view ascii) {
     std::string out;
-    for (const char c : ascii) out += std::string{c, '\0'};
+    AppendUtf16LE(out, ascii);
     return out;
 }
 
 constexpr int kDecodedRows = 70000;
 
-std::string DecoderTableIn(const Encoded& e, auto ascii) {
-    std::string bytes = e.head;
-    for (int row = 0; row < kDecodedRows; ++row)
-        bytes += e.face + e.board + e.rare + ascii(std::to_string(row) + ",2.5,1500,2400,0.4\n");
+std::string DecoderTableIn(const Encoded& e, bool utf16) {
+    const std::string mark = e.face + e.board + e.rare;
+    std::string bytes = e.head, line;
+    bytes.reserve(e.head.size() + kDecodedRows * (mark.size() + (utf16 ? 56 : 28)));
+    for (int row = 0; row < kDecodedRows; ++row) {
+        line = std::to_string(row);
+        line += ",2.5,1500,2400,0.4\n";
+        bytes += mark;
+        if (utf16)
+            AppendUtf16LE(bytes, line);
+        else
+            bytes += line;
+    }
     return bytes;
 }
 
@@ -45,9 +62,7 @@ TEST_P(Decoder, ReadsEveryRowWholeWhereverThePiecesCut) {
     for (const Encoded& e : encodings) {
         if (!CanConvert(e.encoding)) GTEST_SKIP() << "no converter for " << EncodingName(e.encoding);
         SCOPED_TRACE(EncodingName(e.encoding));
-        const std::string bytes = e.encoding == TextEncoding::Utf16LE
-                                      ? DecoderTableIn(e, [](const std::string& s) { return AsUtf16LE(s); })
-                                      : DecoderTableIn(e, [](const std::string& s) { return s; });
+        const std::string bytes = DecoderTableIn(e, e.encoding == TextEncoding::Utf16LE);
         ASSERT_GT(bytes.size(), 2'000'000u);
         // "面板𠀀" as this platform's converter reads the mark whole (a Windows with GBK alone reads
         // the four bytes as two unknown characters): cut anywhere, it must read the same.
@@ -64,9 +79,12 @@ TEST_P(Decoder, ReadsEveryRowWholeWhereverThePiecesCut) {
         EXPECT_EQ(rows[0].cells, (Cells{"Mark", "w", "La", "Lb", "Gk"}));
         int wrong = 0;
         for (int row = 0; row < kDecodedRows; ++row) {
-            const Cells expected{mark + std::to_string(row), "2.5", "1500", "2400", "0.4"};
-            if (rows[static_cast<std::size_t>(row) + 1].cells != expected && wrong++ < 3)
-                ADD_FAILURE() << "row " << row << ": " << rows[static_cast<std::size_t>(row) + 1].cells[0];
+            const Cells& cells = rows[static_cast<std::size_t>(row) + 1].cells;
+            const bool whole = cells.size() == 5 && cells[0] == mark + std::to_string(row) &&
+                               cells[1] == "2.5" && cells[2] == "1500" && cells[3] == "2400" &&
+                               cells[4] == "0.4";
+            if (!whole && wrong++ < 3)
+                ADD_FAILURE() << "row " << row << ": " << (cells.empty() ? "" : cells[0]);
         }
         EXPECT_EQ(wrong, 0);
     }
