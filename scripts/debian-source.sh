@@ -8,6 +8,10 @@
 set -euo pipefail
 package=${1:?usage: debian-source.sh PACKAGE FOLDER}
 folder=${2:?usage: debian-source.sh PACKAGE FOLDER}
+mkdir -p "$folder"
+# One fetch at a time: the stages of make test configure side by side and share the folder.
+exec {lock}>"$folder/.lock"
+flock "$lock"
 [ -d "$folder/$package" ] && exit 0
 apt_dir=$folder/apt
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$folder/download-$package"
