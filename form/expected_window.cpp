@@ -1,5 +1,7 @@
 #include "expected_window.h"
 
+#include "form/release.h"
+
 namespace {
 
 // clang-format off
@@ -21,8 +23,8 @@ const ExpectedControl kControls[] = {
     {"Frame2", "frame", "", "相关说明", 256, 24, 185, 121},
     {"Label21", "label", "Frame2", "本程序根据《玻璃幕墙工程技术规范》(JGJ102-2003)编制。", 264, 48, 169, 41},
     {"Label22", "label", "Frame2", "程序设计：Morvantis", 264, 88, 169, 17},
-    {"Label40", "label", "Frame2", "QQ：12345678", 264, 104, 145, 17},
-    {"Label41", "label", "Frame2", "www.example.com", 264, 120, 169, 17},
+    {"Label40", "label", "Frame2", kProgramTitle, 264, 104, 145, 17},
+    {"Label41", "label", "Frame2", "菜单：窗口空白处单击右键", 264, 120, 169, 17},
     {"Command1", "button", "", "计算", 256, 160, 81, 25},
     {"Label15", "label", "", "结构胶宽度:", 24, 184, 89, 17},
     {"Label7", "label", "", "1.在风荷载与地震作用下,结构胶宽度Cs：", 24, 216, 225, 25},

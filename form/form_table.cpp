@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "calc/sealant_calculation.h"
+#include "form/release.h"
 #include "sheet_fields.h"
 
 namespace {
@@ -32,8 +33,9 @@ const Control kControls[] = {
     {"Frame2",     Frame,    "",       "相关说明",                                  3840,   360,  2775, 1815},
     {"Label21",    Label,    "Frame2", "本程序根据《玻璃幕墙工程技术规范》(JGJ102-2003)编制。",   120,   360,  2535,  615},
     {"Label22",    Label,    "Frame2", "程序设计：Morvantis",                        120,   960,  2535,  255},
-    {"Label40",    Label,    "Frame2", "QQ：12345678",                               120,  1200,  2175,  255},
-    {"Label41",    Label,    "Frame2", "www.example.com",                            120,  1440,  2535,  255},
+    // What is true of this program, not a contact: its version, and where its commands are.
+    {"Label40",    Label,    "Frame2", kProgramTitle,                               120,  1200,  2175,  255},
+    {"Label41",    Label,    "Frame2", "菜单：窗口空白处单击右键",                   120,  1440,  2535,  255},
     {"Command1",   Button,   "",       "计算",                                      3840,  2400,  1215,  375},
     {"Label15",    Label,    "",       "结构胶宽度:",                                360,  2760,  1335,  255, SongBold},
     {"Label7",     Label,    "",       "1.在风荷载与地震作用下,结构胶宽度Cs：",      360,  3240,  3375,  375},
