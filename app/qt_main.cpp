@@ -3,14 +3,12 @@
 // alone is opened in the window as a schedule.
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 
 #include "app/command_line.h"
 #include "form/release.h"
+#include "qt/chinese_texts.h"
 #include "qt/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -20,17 +18,15 @@ int main(int argc, char* argv[]) {
             line, true, stdin, stdout, stderr,
             [](const std::string& name, const char* mode) { return std::fopen(name.c_str(), mode); });
 
+    ChineseSystemLocaleForQt();
     QApplication app(argc, argv);
     QApplication::setApplicationName(kProgramName);
     QApplication::setApplicationVersion(kVersion);
     // Docks and task switchers match the window to its desktop entry by this id.
     QGuiApplication::setDesktopFileName(VARDELIN_APP_ID);
 
-    // Qt's own texts (a text box's context menu, say) in Simplified Chinese, where installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    // Qt's own texts (its dialogs, a text box's context menu) in Simplified Chinese.
+    const ChineseTexts qtTexts;
 
     Form1 form;
     form.show();

@@ -6,10 +6,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +36,7 @@ private slots:
     void greyedResultsStayReadable();
     void resultBordersOneDevicePixelAtEveryScale_data();
     void resultBordersOneDevicePixelAtEveryScale();
+    void qtsOwnDialogsSpeakChinese();
 };
 
 void DailyUseTest::hintsOnInputs_data() {
@@ -209,6 +216,31 @@ void DailyUseTest::resultBordersOneDevicePixelAtEveryScale() {
                                   run({0, h / 2}, {1, 0}), run({w - 1, h / 2}, {-1, 0})};
         QCOMPARE(sides, (QList<int>{1, 1, 1, 1}));
     }
+}
+
+// The file dialog's list as Qt draws it, run where the system speaks German (the test's own
+// environment): each column's words Chinese, a folder a 文件夹, sizes in 字节, dates as 2026/12/14.
+void DailyUseTest::qtsOwnDialogsSpeakChinese() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("立面A"));
+    QFile file(folder.filePath("面板表.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("w\n");
+    file.close();
+    QFileSystemModel model;
+    QSignalSpy loaded(&model, &QFileSystemModel::directoryLoaded);
+    const QModelIndex root = model.setRootPath(folder.path());
+    QVERIFY(loaded.wait(5000) || model.rowCount(root) == 2);
+    QTRY_COMPARE(model.rowCount(root), 2);
+    const QModelIndex sub = model.index(folder.filePath("立面A")), csv = model.index(file.fileName());
+    QStringList headers;
+    for (int column = 0; column < 4; ++column) headers << model.headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(headers, (QStringList{"名称", "体积", "类型", "修改日期"}));
+    QCOMPARE(model.data(sub.siblingAtColumn(2)).toString(), QString("文件夹"));
+    QCOMPARE(model.data(csv.siblingAtColumn(1)).toString(), QString("2 字节"));
+    const QString date = model.data(csv.siblingAtColumn(3)).toString();
+    QVERIFY2(QRegularExpression("^\\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{2}$").match(date).hasMatch(),
+             qPrintable(date));
 }
 
 int RunDailyUseTest(int argc, char** argv) {

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "qt/chinese_texts.h"
 #include "qt/window_tests.h"
 
 namespace {
@@ -27,8 +28,11 @@ constexpr WindowTest kWindowTests[] = {
 int main(int argc, char** argv) {
     for (const WindowTest& test : kWindowTests) {
         if (argc >= 2 && std::strcmp(argv[1], test.file) == 0) {
+            // As the program starts, whatever the locale the test runs in.
+            ChineseSystemLocaleForQt();
             QApplication app(argc, argv);
             app.setAttribute(Qt::AA_Use96Dpi, true);
+            const ChineseTexts qtTexts;
             return test.run(argc - 1, argv + 1);
         }
     }
