@@ -232,14 +232,16 @@
     inDialog(table.focusOrder[0]).focus();
   }
 
-  // On a narrow screen the dialog is scaled down whole, as the window is.
+  // On a narrow or a short screen the dialog is scaled down whole, as the window is.
   function fitLoads() {
     if (!loads.open) return;
     loads.style.transform = "";
-    const room = document.documentElement.clientWidth, width = loads.offsetWidth;
-    const scale = Math.min(1, (room - 8) / width);
-    // Wider than the screen, the dialog stands at its left edge: moved back to the middle.
-    loads.style.transform = scale < 1 ? `translateX(${(room - width) / 2}px) scale(${scale})` : "";
+    const { clientWidth: room, clientHeight: roomHeight } = document.documentElement;
+    const width = loads.offsetWidth, height = loads.offsetHeight;
+    const scale = Math.min(1, (room - 8) / width, (roomHeight - 8) / height);
+    // Wider than the screen, the dialog stands at its left edge: moved back to the middle. Taller, it
+    // stays centred.
+    loads.style.transform = scale < 1 ? `translateX(${Math.min(0, (room - width) / 2)}px) scale(${scale})` : "";
   }
 
   function acceptLoads() {
@@ -512,13 +514,14 @@
     }
   }
 
-  // Below the window's width the whole window is scaled down as one, never reflowed.
+  // Below the window's width or height the whole window is scaled down as one, never reflowed: a
+  // phone upright is narrow, on its side short.
   function fit() {
     windowBox.style.transform = "";
     const width = windowBox.offsetWidth;
     const height = windowBox.offsetHeight;
-    const room = document.documentElement.clientWidth;
-    const scale = Math.min(1, room / width);
+    const { clientWidth: room, clientHeight: roomHeight } = document.documentElement;
+    const scale = Math.min(1, room / width, roomHeight / height);
     windowBox.style.transform = scale < 1 ? `scale(${scale})` : "";
     stage.style.width = `${width * scale}px`;
     stage.style.height = `${height * scale}px`;

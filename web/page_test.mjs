@@ -587,31 +587,41 @@ const cases = {
     assert.ok((await dialogOf(page)).text.startsWith("剪贴板中没有找到面板表。"));
   },
 
-  async "on a phone the window is scaled down whole: nothing cut, no sideways scrolling"() {
-    const page = await open(url, { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
-    const fit = await page.evaluate(() => {
-      const form1 = document.getElementById("Form1").getBoundingClientRect();
-      const command1 = document.getElementById("Command1").getBoundingClientRect();
-      return { scrollWidth: document.documentElement.scrollWidth, width: document.documentElement.clientWidth,
-        left: form1.left, right: form1.right, scale: form1.width / 466, command1Height: command1.height,
-        keypad: document.getElementById("Text1").inputMode };
-    });
-    assert.ok(fit.scrollWidth <= fit.width, `scroll width ${fit.scrollWidth} > ${fit.width}`);
-    assert.ok(fit.left >= 0 && fit.right <= fit.width, `window from ${fit.left} to ${fit.right}`);
-    assert.ok(fit.scale > 0.7 && fit.scale < 1, `scale ${fit.scale}`);
-    assert.ok(Math.abs(fit.command1Height - 25 * fit.scale) < 0.01, "scaled as one, not reflowed");
-    assert.equal(fit.keypad, "decimal");
-    await page.tap("#Command1");
-    assert.equal(await read(page, "Label8"), "9.375");
-    // So is the loads dialog, 确定 within reach.
-    await chooseFromWindowMenu(page, "由建筑参数计算荷载…");
-    const dialog = await page.evaluate(() => {
-      const rect = document.getElementById("loads").getBoundingClientRect();
-      const ok = document.getElementById("LoadsDialog-OkButton").getBoundingClientRect();
-      return { left: rect.left, right: rect.right, okRight: ok.right, width: document.documentElement.clientWidth };
-    });
-    assert.ok(dialog.left >= 0 && dialog.right <= dialog.width, `dialog from ${dialog.left} to ${dialog.right}`);
-    assert.ok(dialog.okRight <= dialog.width, `确定 ends at ${dialog.okRight}`);
+  async "on a phone, upright or on its side, the window is scaled down whole: nothing cut, no scrolling"() {
+    for (const [width, height, least] of [[360, 640, 0.7], [640, 360, 0.5]]) {
+      const page = await open(url, { width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+      const fit = await page.evaluate(() => {
+        const window1 = document.getElementById("window").getBoundingClientRect();
+        const form1 = document.getElementById("Form1").getBoundingClientRect();
+        const command1 = document.getElementById("Command1").getBoundingClientRect();
+        const { scrollWidth, clientWidth, clientHeight } = document.documentElement;
+        return { scrollWidth, width: clientWidth, height: clientHeight, left: window1.left, right: window1.right,
+          top: window1.top, bottom: window1.bottom, scale: form1.width / 466, command1Height: command1.height,
+          keypad: document.getElementById("Text1").inputMode };
+      });
+      const where = `${width} × ${height}`;
+      assert.ok(fit.scrollWidth <= fit.width, `${where}: scroll width ${fit.scrollWidth} > ${fit.width}`);
+      assert.ok(fit.left >= 0 && fit.right <= fit.width, `${where}: window from ${fit.left} to ${fit.right}`);
+      assert.ok(fit.top >= 0 && fit.bottom <= fit.height, `${where}: window from ${fit.top} to ${fit.bottom} down`);
+      assert.ok(fit.scale > least && fit.scale < 1, `${where}: scale ${fit.scale}`);
+      assert.ok(Math.abs(fit.command1Height - 25 * fit.scale) < 0.01, `${where}: scaled as one, not reflowed`);
+      assert.equal(fit.keypad, "decimal");
+      await page.tap("#Command1");
+      assert.equal(await read(page, "Label8"), "9.375");
+      // So is the loads dialog, 确定 within reach.
+      await chooseFromWindowMenu(page, "由建筑参数计算荷载…");
+      const dialog = await page.evaluate(() => {
+        const rect = document.getElementById("loads").getBoundingClientRect();
+        const ok = document.getElementById("LoadsDialog-OkButton").getBoundingClientRect();
+        const { clientWidth, clientHeight } = document.documentElement;
+        return { left: rect.left, right: rect.right, top: rect.top, bottom: rect.bottom, okRight: ok.right,
+          okBottom: ok.bottom, width: clientWidth, height: clientHeight };
+      });
+      assert.ok(dialog.left >= 0 && dialog.right <= dialog.width, `${where}: dialog from ${dialog.left} to ${dialog.right}`);
+      assert.ok(dialog.top >= 0 && dialog.bottom <= dialog.height, `${where}: dialog from ${dialog.top} to ${dialog.bottom} down`);
+      assert.ok(dialog.okRight <= dialog.width && dialog.okBottom <= dialog.height, `${where}: 确定 beyond the screen`);
+      await page.close();
+    }
   },
 
   async "after one visit the page opens and calculates with the network off"() {
