@@ -52,9 +52,30 @@ def shown_characters(source):
     return {c for c in characters if c.isprintable()}
 
 
+# The full stop and the enumeration comma where GB typography sets them, low at the left of their
+# square: AR PL UMing draws them in its outlines at the middle, as Taiwan's typography does (its
+# embedded bitmaps, which desktops draw at small sizes, are left out of the page's face). Each is
+# moved by whole font units, its shape untouched: (dx, dy) in the face's 1024 to the em.
+GB_POSITIONS = {0x3002: (-267, -343), 0x3001: (-266, -359)}
+
+
+def set_gb_punctuation(font):
+    """Moves the marks of GB_POSITIONS in the face's outlines, with their side bearings."""
+    cmap, glyphs, metrics = font.getBestCmap(), font["glyf"], font["hmtx"]
+    for code, (dx, dy) in GB_POSITIONS.items():
+        if code not in cmap:
+            continue
+        name = cmap[code]
+        glyph = glyphs[name]
+        glyph.coordinates.translate((dx, dy))
+        glyph.recalcBounds(glyphs)
+        metrics[name] = (metrics[name][0], glyph.xMin)
+
+
 def song_subset(characters):
     """The Song face, CN member of the collection, with just these glyphs, as WOFF2 bytes."""
     font = TTCollection(str(SONG_FONT)).fonts[0]
+    set_gb_punctuation(font)
     options = subset.Options()
     options.flavor = "woff2"
     options.hinting = False

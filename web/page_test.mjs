@@ -587,6 +587,40 @@ const cases = {
     assert.ok((await dialogOf(page)).text.startsWith("剪贴板中没有找到面板表。"));
   },
 
+  async "the full stop and the enumeration comma stand low at the left of their square, as GB typography sets them"() {
+    const page = await open();
+    const marks = await page.evaluate(async () => {
+      const size = 96, baseline = 120;
+      await document.fonts.load(`${size}px "宋体"`, "。、");
+      const canvas = document.createElement("canvas");
+      canvas.width = canvas.height = 2 * size;
+      const context = canvas.getContext("2d", { willReadFrequently: true });
+      const placed = {};
+      for (const mark of ["。", "、"]) {
+        context.clearRect(0, 0, canvas.width, canvas.height);
+        context.font = `${size}px "宋体"`;
+        context.fillText(mark, 0, baseline);
+        const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
+        let left = Infinity, right = -1, top = Infinity, bottom = -1;
+        for (let y = 0; y < canvas.height; ++y)
+          for (let x = 0; x < canvas.width; ++x)
+            if (data[(y * canvas.width + x) * 4 + 3] > 128) {
+              left = Math.min(left, x); right = Math.max(right, x);
+              top = Math.min(top, y); bottom = Math.max(bottom, y);
+            }
+        // The ink's centre in ems: across from the mark's left, up from the baseline.
+        placed[mark] = { across: (left + right) / 2 / size, up: (baseline - (top + bottom) / 2) / size,
+          face: document.fonts.check(`${size}px "宋体"`, mark) };
+      }
+      return placed;
+    });
+    for (const [mark, { across, up, face }] of Object.entries(marks)) {
+      assert.ok(face, `${mark} not in the page's Song face`);
+      assert.ok(across < 0.4, `${mark} stands ${across.toFixed(2)} em across, not at the left`);
+      assert.ok(up < 0.2, `${mark} stands ${up.toFixed(2)} em above the baseline, not low`);
+    }
+  },
+
   async "on a phone, upright or on its side, the window is scaled down whole: nothing cut, no scrolling"() {
     for (const [width, height, least] of [[360, 640, 0.7], [640, 360, 0.5]]) {
       const page = await open(url, { width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
