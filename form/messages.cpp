@@ -1,5 +1,9 @@
 #include "messages.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "calc/sealant_calculation.h"
 #include "commands.h"
 #include "form/release.h"
@@ -40,4 +44,104 @@ Message AboutMessage() {
     text += "\n";
     text += kEngineeringNotice;
     return {Message::Icon::Information, CommandOf(CommandId::About).caption, text};
+}
+
+namespace {
+
+// The marks a line may end after: the sentence's pauses and the closing brackets and quotes.
+constexpr std::string_view kPauses[] = {"，", "。", "；", "：", "、", "！",
+                                        "？", "）", "”",  "」", "』", "》"};
+
+std::size_t CharacterLength(unsigned char lead) {
+    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// Two columns for the wide characters of Chinese text and its marks, one for the rest.
+int Columns(std::string_view character) {
+    return static_cast<unsigned char>(character.front()) >= 0xE1 ? 2 : 1;
+}
+
+bool IsPause(std::string_view character) {
+    return std::find(std::begin(kPauses), std::end(kPauses), character) != std::end(kPauses);
+}
+
+// The paragraph cut into pieces, each ending where a line may end: after a pause, a path's
+// separator, or a blank between Latin words and figures ("N/mm² ，" yes; "第 14 行", where the
+// blanks only set the figure apart, no). Marks that follow one another stay together, so that no
+// line begins with one.
+std::vector<std::string_view> Pieces(std::string_view paragraph) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    const auto wideAt = [paragraph](std::size_t at) {
+        return at < paragraph.size() && static_cast<unsigned char>(paragraph[at]) >= 0xE1;
+    };
+    std::size_t previous = 0;  // the character before this one
+    for (std::size_t at = 0; at < paragraph.size();) {
+        const std::size_t length =
+            std::min(CharacterLength(static_cast<unsigned char>(paragraph[at])), paragraph.size() - at);
+        const std::string_view character = paragraph.substr(at, length);
+        const bool latinBlank = character == " " && at > 0 && !wideAt(previous) && !wideAt(at + 1);
+        const bool breaks = latinBlank || IsPause(character) || character == "/" || character == "\\";
+        previous = at;
+        at += length;
+        if (!breaks) continue;
+        if (start == at - length && !pieces.empty() && IsPause(character)) {
+            const std::string_view last = pieces.back();
+            pieces.back() = std::string_view(last.data(), last.size() + length);
+        } else {
+            pieces.push_back(paragraph.substr(start, at - start));
+        }
+        start = at;
+    }
+    if (start < paragraph.size()) pieces.push_back(paragraph.substr(start));
+    return pieces;
+}
+
+int Width(std::string_view text) {
+    int width = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length =
+            std::min(CharacterLength(static_cast<unsigned char>(text[at])), text.size() - at);
+        width += Columns(text.substr(at, length));
+        at += length;
+    }
+    return width;
+}
+
+void BreakParagraph(std::string_view paragraph, int columns, std::string& out) {
+    const std::size_t indented = std::min(paragraph.find_first_not_of(' '), paragraph.size());
+    const std::string_view indent = paragraph.substr(0, indented);
+    std::string line(indent);
+    int width = Width(indent);
+    bool empty = true;
+    for (const std::string_view piece : Pieces(paragraph.substr(indented))) {
+        const int pieceWidth = Width(piece);
+        if (!empty && width + pieceWidth - (piece.ends_with(' ') ? 1 : 0) > columns) {
+            while (line.ends_with(' ') && line.size() > indent.size()) line.pop_back();
+            out += line;
+            out += '\n';
+            line = indent;
+            width = Width(indent);
+        }
+        line += piece;
+        width += pieceWidth;
+        empty = false;
+    }
+    out += line;
+}
+
+}  // namespace
+
+std::string BreakAtPhrases(std::string_view text, int columns) {
+    std::string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        BreakParagraph(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), columns,
+            out);
+        if (end == std::string_view::npos) break;
+        out += '\n';
+        start = end + 1;
+    }
+    return out;
 }

@@ -4,6 +4,7 @@
 // caption of their one button.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/number_text.h"
@@ -39,3 +40,13 @@ std::string FaultText(ArithmeticFault::Kind kind);
 
 // Name, version, the code followed, the licence and the engineering notice.
 Message AboutMessage();
+
+// The widest line of a message, in columns: a Chinese character two, a Latin letter one. Every
+// window's box holds it unwrapped: 28 characters at the page's 12 px, its narrowest.
+constexpr int kMessageColumns = 56;
+
+// A message's text with its lines set where a reader pauses: after a mark (，。；：、！？ and the
+// closing brackets and quotes), at a blank, or at a path's separator; never inside a word or a
+// number, never after an opening bracket. A line that wraps keeps its indentation; a phrase
+// wider than the line stands whole on a line of its own. The line breaks it had stay.
+std::string BreakAtPhrases(std::string_view text, int columns = kMessageColumns);

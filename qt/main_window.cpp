@@ -355,7 +355,8 @@ void Form1::SetActive(const std::string& control, bool active) {
 // A modal box over the window with one button reading "确定", whatever the system's language.
 int Form1::Ask(const Question& question) {
     QMessageBox box(QMessageBox::Question, QString::fromStdString(question.title),
-                    QString::fromStdString(question.text), QMessageBox::NoButton, this);
+                    QString::fromStdString(BreakAtPhrases(question.text)), QMessageBox::NoButton, this);
+    box.setProperty(kMessageProperty, QString::fromStdString(question.text));
     box.setFont(font());
     std::vector<QPushButton*> buttons;
     for (const std::string& caption : question.buttons)
@@ -372,8 +373,9 @@ void Form1::ShowMessage(const Message& message) {
     const auto icon = message.icon == Message::Icon::Warning ? QMessageBox::Warning
                       : message.icon == Message::Icon::Error ? QMessageBox::Critical
                                                              : QMessageBox::Information;
-    QMessageBox box(icon, QString::fromStdString(message.title), QString::fromStdString(message.text),
-                    QMessageBox::Ok, this);
+    QMessageBox box(icon, QString::fromStdString(message.title),
+                    QString::fromStdString(BreakAtPhrases(message.text)), QMessageBox::Ok, this);
+    box.setProperty(kMessageProperty, QString::fromStdString(message.text));
     box.setFont(font());
     box.button(QMessageBox::Ok)->setText(QString::fromUtf8(kOkCaption));
     box.exec();

@@ -24,6 +24,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// A message box's text as the message has it, before its lines were set where a reader pauses: a
+// property of the box, for whoever reads it as one text.
+inline constexpr char kMessageProperty[] = "vardelinMessage";
+
 class Form1 : public QWidget, public SealantForm, public ScheduleFileWindow {
 public:
     explicit Form1(QWidget* parent = nullptr);

@@ -15,7 +15,8 @@
 
 struct SeenBox {
     bool shown = false;
-    QString title, text;
+    QString title, text;  // the text as the message has it
+    QString drawn;        // as the box shows it, its lines set where a reader pauses
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     bool modal = false;        // modal, and over the window
@@ -27,7 +28,8 @@ inline SeenBox Read(QMessageBox* box, Form1& form) {
     SeenBox seen;
     seen.shown = true;
     seen.title = box->windowTitle();
-    seen.text = box->text();
+    seen.text = box->property(kMessageProperty).toString();
+    seen.drawn = box->text();
     seen.icon = box->icon();
     seen.modal = box->isModal() && box->parentWidget() == &form;
     for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "form/expected_window.h"
+#include "form/messages.h"
 #include "qt/main_window.h"
 #include "qt/message_box_answer.h"
 #include "qt/window_tests.h"
@@ -265,6 +266,11 @@ void ScheduleTest::clipboardWithoutATableSaysHowToMakeOne() {
     QVERIFY2(
         box.text.startsWith("剪贴板中没有找到面板表。\n请在 Excel、WPS 或 LibreOffice 中选中面板表的各行"),
         qPrintable(box.text));
+    // Drawn with its lines set where a reader pauses, none wider than the box: each phrase whole on
+    // its line, never "选/中".
+    QCOMPARE(box.drawn, QString::fromStdString(BreakAtPhrases(box.text.toStdString())));
+    QVERIFY2(box.drawn.contains("\nWPS 或 LibreOffice 中选中面板表的各行（可连同表头），\n"),
+             qPrintable(box.drawn));
     QVERIFY(!form.record.has_value());
 }
 

@@ -585,6 +585,25 @@ const cases = {
     await chooseFromWindowMenu(page, "计算剪贴板中的面板表");
     await page.waitForFunction(() => document.getElementById("message").open);
     assert.ok((await dialogOf(page)).text.startsWith("剪贴板中没有找到面板表。"));
+    // Its lines wrap where a reader pauses: each drawn line that wraps ends at a mark or a blank.
+    const ends = await page.evaluate(() => {
+      const text = document.getElementById("message-text").firstChild;
+      const range = document.createRange();
+      const found = [];
+      let top = null;
+      for (let i = 0; i < text.length; ++i) {
+        range.setStart(text, i);
+        range.setEnd(text, i + 1);
+        const rect = range.getClientRects()[0];
+        if (!rect) continue;
+        if (top !== null && rect.top > top + 2 && text.data[i - 1] !== "\n") found.push(text.data[i - 1] + text.data[i]);
+        top = rect.top;
+      }
+      return found;
+    });
+    assert.ok(ends.length > 0, "no line wrapped");
+    // After a mark or a blank, or before an opening bracket or quote.
+    for (const pair of ends) assert.match(pair, /^[，。；：、！？）”」 /]|^.[（“「《]$/, `a line wraps inside "${pair}"`);
   },
 
   async "the full stop and the enumeration comma stand low at the left of their square, as GB typography sets them"() {

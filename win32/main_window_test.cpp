@@ -22,6 +22,7 @@
 #include "form/expected_window.h"
 #include "form/input_hint.h"
 #include "form/loads_dialog.h"
+#include "form/messages.h"
 #include "form/print_layout.h"
 #include "form/release.h"
 #include "form/twips.h"
@@ -31,6 +32,7 @@
 #include "win32/clipboard.h"
 #include "win32/input_hints.h"
 #include "win32/loads_dialog.h"
+#include "win32/message_box.h"
 #include "win32/record_printer.h"
 #include "win32/wide_text.h"
 
@@ -74,7 +76,8 @@ void Pump() {
 // What a message box showed, and what the window showed beneath it while it was open.
 struct SeenBox {
     bool shown = false;
-    std::string title, text;
+    std::string title, text;  // the text as the message has it
+    std::string drawn;        // as the box shows it, its lines set where a reader pauses
     std::string icon;  // "warning", "error" or what else was found
     std::vector<std::string> buttons;
     bool ownedByForm = false;
@@ -137,6 +140,9 @@ LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
         seen.shown = true;
         seen.title = TextOf(box);
         EnumChildWindows(box, ReadBoxChild, reinterpret_cast<LPARAM>(&seen));
+        seen.drawn = seen.text;
+        if (const auto* text = static_cast<const wchar_t*>(GetPropW(box, kMessageProperty)))
+            seen.text = Utf8(text);
         seen.ownedByForm = GetWindow(box, GW_OWNER) == watch.form;
         seen.formDisabled = !IsWindowEnabled(watch.form);
         seen.governingBeneath = TextOf(ControlOf(watch.form, "Label27"));
@@ -1022,6 +1028,9 @@ TEST_F(Form1Window, AWorkbookDroppedOnTheWindowOpensAsAFileDoes) {
               std::string::npos)
         << box.text;
     EXPECT_NE(box.text.find("结果已保存到“" + Utf8(results) + "”。"), std::string::npos) << box.text;
+    // Drawn with its lines set where a reader pauses: Windows breaks none of them inside a word.
+    EXPECT_EQ(box.drawn, BreakAtPhrases(box.text));
+    EXPECT_NE(box.drawn.find("\n"), std::string::npos) << box.drawn;
     std::FILE* saved = _wfopen(results.c_str(), L"rb");
     ASSERT_NE(saved, nullptr);
     FileSource source(saved);

@@ -14,6 +14,8 @@ namespace {
 HHOOK relabelHook = nullptr;
 // The captions of the box's buttons by their ids, for the hook to put on them.
 std::vector<std::pair<int, std::wstring>> captions;
+// The text of the box shown, as the message has it.
+std::wstring messageText;
 
 // Windows labels the box's buttons in its own language; the window is Chinese whatever that is.
 LRESULT CALLBACK Relabel(int code, WPARAM wParam, LPARAM lParam) {
@@ -21,8 +23,10 @@ LRESULT CALLBACK Relabel(int code, WPARAM wParam, LPARAM lParam) {
         const HWND box = reinterpret_cast<HWND>(wParam);
         wchar_t className[16] = {};
         GetClassNameW(box, className, 16);
-        if (std::wcscmp(className, L"#32770") == 0)
+        if (std::wcscmp(className, L"#32770") == 0) {
             for (const auto& [id, caption] : captions) SetDlgItemTextW(box, id, caption.c_str());
+            SetPropW(box, kMessageProperty, messageText.data());
+        }
     }
     return CallNextHookEx(relabelHook, code, wParam, lParam);
 }
@@ -31,8 +35,10 @@ LRESULT CALLBACK Relabel(int code, WPARAM wParam, LPARAM lParam) {
 int ShowRelabelled(HWND owner, const std::string& text, const std::string& title, UINT style,
                    std::vector<std::pair<int, std::wstring>> buttons) {
     captions = std::move(buttons);
+    messageText = Wide(text);
     relabelHook = SetWindowsHookExW(WH_CBT, Relabel, nullptr, GetCurrentThreadId());
-    const int pressed = MessageBoxW(owner, Wide(text).c_str(), Wide(title).c_str(), style);
+    // Its lines set where a reader pauses: Windows would break them wherever the box ends.
+    const int pressed = MessageBoxW(owner, Wide(BreakAtPhrases(text)).c_str(), Wide(title).c_str(), style);
     UnhookWindowsHookEx(relabelHook);
     relabelHook = nullptr;
     captions.clear();

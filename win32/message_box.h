@@ -7,6 +7,10 @@
 struct Message;
 struct Question;
 
+// A box's text as the message has it, before its lines were set where a reader pauses: a property
+// of the box (a wchar_t string), for whoever reads it as one text.
+constexpr wchar_t kMessageProperty[] = L"VardelinMessage";
+
 // Shows the message modal to its owner, with the warning or error icon and one button reading
 // "确定" whatever the language of Windows; returns when the user has closed it.
 void ShowMessageBox(HWND owner, const Message& message);
