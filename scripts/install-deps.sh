@@ -28,7 +28,7 @@ group[windows]="cmake ninja-build make g++-mingw-w64-x86-64-posix googletest lib
 group[wine]="wine wine64 fonts-wine xvfb xauth x11-utils"
 # The page: emscripten with fast_float, the Song face cut down by fonttools (WOFF2 with brotli) from
 # Debian's AR PL UMing, node for its server.
-group[web]="cmake ninja-build make emscripten libfast-float-dev fonttools python3-brotli fonts-arphic-uming nodejs dpkg-dev
+group[web]="cmake ninja-build make emscripten libfast-float-dev fonttools python3-brotli fonts-arphic-uming fonts-dejavu-core nodejs dpkg-dev
   googletest"
 group[package]="${group[check]} ${group[windows]} nsis"
 # Every stage: the sanitizers and libFuzzer with clang's runtime; the core on other processors,

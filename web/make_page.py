@@ -20,15 +20,23 @@ from io import BytesIO
 from pathlib import Path
 
 from fontTools import subset
-from fontTools.ttLib import TTCollection
+from fontTools.ttLib import TTCollection, TTFont
 
 SONG_FONT = Path("/usr/share/fonts/truetype/arphic/uming.ttc")
 SONG_LICENCE = Path("/usr/share/doc/fonts-arphic-uming/license/english/ARPHICPL.TXT.gz")
 LICENCE_FILE = "song-licence.txt"
 SONG_FAMILY = "宋体"  # the face the window's table asks for
 # The folders whose sources hold the texts the page shows: the form's, the numbers' and the loads'
-# names and messages, the schedule's and the tables' (a workbook's errors).
+# names and messages, the schedule's (a file's problems among them) and the tables'.
 SHOWN_TEXT_FOLDERS = ("calc", "loads", "form", "tables", "schedule")
+# The Greek letters of the formulas (μz, βgz, η, σ, tanα) in a face that has them upright and as wide
+# as Latin letters: AR PL UMing draws its Greek italic and a full square wide. The two faces are
+# one family, "宋体", each with the characters its unicode-range gives it.
+GREEK = range(0x370, 0x400)
+GREEK_FONT = Path("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf")
+GREEK_LICENCE = Path("/usr/share/doc/fonts-dejavu-core/copyright")
+GREEK_FILE = "greek.woff2"
+GREEK_LICENCE_FILE = "greek-licence.txt"
 ICONS = ["vardelin-16.png", "vardelin-32.png", "vardelin-192.png", "vardelin-512.png"]
 FONT_FILE = "song.woff2"
 
@@ -76,6 +84,15 @@ def song_subset(characters):
     """The Song face, CN member of the collection, with just these glyphs, as WOFF2 bytes."""
     font = TTCollection(str(SONG_FONT)).fonts[0]
     set_gb_punctuation(font)
+    return cut_down(font, characters)
+
+
+def greek_subset(characters):
+    """The Greek face with just these glyphs, as WOFF2 bytes."""
+    return cut_down(TTFont(str(GREEK_FONT)), characters)
+
+
+def cut_down(font, characters):
     options = subset.Options()
     options.flavor = "woff2"
     options.hinting = False
@@ -109,7 +126,19 @@ def font_face(url, codes, licence):
     notice = ("/* The face named \"宋体\" here is AR PL UMing CN by Arphic Technology Co., Ltd., cut down\n"
               "   by this page's build to the glyphs of the window's texts (a modified copy), under the\n"
               f"   Arphic Public License: {licence} */\n")
-    return (notice + f'@font-face {{\n  font-family: "{SONG_FAMILY}";\n  src: url({url}) format("woff2");\n'
+    return notice + face_rule(url, codes)
+
+
+def greek_face(url, codes, licence):
+    """The @font-face of the Greek letters, under the notice its licence asks of a modified copy."""
+    notice = ("/* The Greek letters of the face named \"宋体\" here are DejaVu Serif's, cut down by this\n"
+              "   page's build to those the window shows (a modified copy, not itself named DejaVu), under\n"
+              f"   the licence of the DejaVu fonts: {licence} */\n")
+    return notice + face_rule(url, codes)
+
+
+def face_rule(url, codes):
+    return (f'@font-face {{\n  font-family: "{SONG_FAMILY}";\n  src: url({url}) format("woff2");\n'
             f"  unicode-range: {unicode_range(codes)};\n  font-display: block;\n}}\n")
 
 
@@ -145,12 +174,19 @@ def main():
     web = source / "web"
     output.mkdir(parents=True, exist_ok=True)
 
-    font, codes = song_subset(shown_characters(source))
+    shown = shown_characters(source)
+    greek = {c for c in shown if ord(c) in GREEK}
+    font, codes = song_subset(shown - greek)
     (output / FONT_FILE).write_bytes(font)
+    greek_font, greek_codes = greek_subset(greek)
+    (output / GREEK_FILE).write_bytes(greek_font)
     stylesheet = (web / "page.css").read_text(encoding="utf-8")
     licence = gzip.decompress(SONG_LICENCE.read_bytes()).decode("utf-8", "replace")
     (output / LICENCE_FILE).write_text(licence, encoding="utf-8")
-    (output / "page.css").write_text(font_face(FONT_FILE, codes, f"see {LICENCE_FILE}.") + stylesheet,
+    greek_licence = GREEK_LICENCE.read_text(encoding="utf-8")
+    (output / GREEK_LICENCE_FILE).write_text(greek_licence, encoding="utf-8")
+    (output / "page.css").write_text(font_face(FONT_FILE, codes, f"see {LICENCE_FILE}.") +
+                                     greek_face(GREEK_FILE, greek_codes, f"see {GREEK_LICENCE_FILE}.") + stylesheet,
                                      encoding="utf-8")
 
     shutil.copyfile(web / "page.js", output / "page.js")
@@ -162,7 +198,7 @@ def main():
         shutil.copyfile(source / "resources" / name, output / name)
 
     files = ["index.html", "page.css", "page.js", "vardelin_core.js", "vardelin_core.wasm", FONT_FILE,
-             "manifest.webmanifest"] + ICONS
+             GREEK_FILE, "manifest.webmanifest"] + ICONS
     version = hashlib.sha256(b"".join((output / name).read_bytes() for name in files)).hexdigest()[:16]
     worker = (web / "service_worker.js").read_text(encoding="utf-8")
     worker = worker.replace("@VERSION@", version).replace("@FILES@", ", ".join(json.dumps(f) for f in ["./"] + files))
@@ -170,7 +206,9 @@ def main():
 
     # One file: the stylesheet, the font, the icons and both scripts, the .wasm inside the core's.
     page = with_name(web / "index.html", program)
-    inline_css = font_face(data_url("font/woff2", font), codes, "\n\n" + licence.replace("*/", "* /")) + stylesheet
+    inline_css = (font_face(data_url("font/woff2", font), codes, "\n\n" + licence.replace("*/", "* /")) +
+                  greek_face(data_url("font/woff2", greek_font), greek_codes,
+                             "\n\n" + greek_licence.replace("*/", "* /")) + stylesheet)
     page = replace_once(page, '<link rel="stylesheet" href="page.css">', f"<style>\n{inline_css}</style>")
     page = replace_once(page, '<link rel="manifest" href="manifest.webmanifest">\n', "")
     page = re.sub(r'<link rel="preload"[^>]*>\n', "", page)

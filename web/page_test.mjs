@@ -93,8 +93,9 @@ async function downloaded(folder, name) {
 // sources, does not hold: each would show in another face.
 async function outsideSong(page, selector) {
   return page.$eval(selector, (node) => {
-    const face = [...document.fonts].find((each) => each.family.replace(/"/g, "") === "宋体");
-    const ranges = face.unicodeRange.split(",").map((range) => {
+    // The family's faces together: the Song face, and the Greek letters' own.
+    const faces = [...document.fonts].filter((each) => each.family.replace(/"/g, "") === "宋体");
+    const ranges = faces.flatMap((face) => face.unicodeRange.split(",")).map((range) => {
       const [from, to = from] = range.trim().replace(/^U\+/i, "").split("-");
       return [parseInt(from, 16), parseInt(to, 16)];
     });
@@ -604,6 +605,39 @@ const cases = {
     assert.ok(ends.length > 0, "no line wrapped");
     // After a mark or a blank, or before an opening bracket or quote.
     for (const pair of ends) assert.match(pair, /^[，。；：、！？）”」 /]|^.[（“「《]$/, `a line wraps inside "${pair}"`);
+  },
+
+  async "the Greek letters of the formulas stand whole and upright beside the next letter"() {
+    const page = await open();
+    const letters = await page.evaluate(async () => {
+      const size = 100;
+      await document.fonts.load(`${size}px "宋体"`, "μβγησα");
+      const canvas = document.createElement("canvas");
+      canvas.width = 3 * size;
+      canvas.height = 2 * size;
+      const context = canvas.getContext("2d", { willReadFrequently: true });
+      context.font = `${size}px "宋体"`;
+      const measured = {};
+      for (const letter of ["μ", "β", "γ", "η", "σ", "α"]) {
+        context.clearRect(0, 0, canvas.width, canvas.height);
+        context.fillText(letter, size / 2, 1.3 * size);
+        const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
+        let left = Infinity, right = -1;
+        for (let y = 0; y < canvas.height; ++y)
+          for (let x = 0; x < canvas.width; ++x)
+            if (data[(y * canvas.width + x) * 4 + 3] > 128) { left = Math.min(left, x); right = Math.max(right, x); }
+        // Its advance, and its ink from where it starts, in ems.
+        measured[letter] = { advance: context.measureText(letter).width / size, left: (left - size / 2) / size,
+          right: (right - size / 2) / size };
+      }
+      return measured;
+    });
+    for (const [letter, { advance, left, right }] of Object.entries(letters)) {
+      // A letter's width, not a Chinese character's square.
+      assert.ok(advance < 0.75, `${letter} is ${advance.toFixed(2)} em wide`);
+      // Its ink within its own advance: it never reaches into the next letter.
+      assert.ok(left >= -0.02 && right <= advance + 0.02, `${letter}'s ink from ${left.toFixed(2)} to ${right.toFixed(2)} em, its advance ${advance.toFixed(2)}`);
+    }
   },
 
   async "the full stop and the enumeration comma stand low at the left of their square, as GB typography sets them"() {
