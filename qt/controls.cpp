@@ -42,16 +42,21 @@ protected:
 
 }  // namespace
 
-// Where "宋体" is not installed, Debian's Simplified Chinese Song face stands in, never a Japanese one.
+// Where "宋体" is not installed, Debian's Simplified Chinese Song face stands in, never a Japanese one;
+// the Greek letters' own face is made known to Qt.
 void SubstituteSongFace() {
     if (!QFontDatabase::hasFamily("宋体")) QFont::insertSubstitutions("宋体", {"SimSun", "AR PL UMing CN"});
+    QFontDatabase::addApplicationFont(":/fonts/greek.ttf");
 }
+
+QStringList WithGreekFirst(const char* family) { return {kGreekFamily, QString::fromUtf8(family)}; }
 
 // At the scale of the screen the window opens on: small sizes unsmoothed, for the Song face's thin
 // strokes.
 QFont FontFor(Face face, qreal devicePixelRatio) {
     const FontFace wanted = FontOf(face);
-    QFont font(QString::fromUtf8(wanted.family));
+    QFont font;
+    font.setFamilies(WithGreekFirst(wanted.family));
     font.setPointSizeF(wanted.points);
     font.setBold(wanted.bold);
     font.setUnderline(wanted.underline);

@@ -6,13 +6,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "form/expected_window.h"
+#include "qt/controls.h"
 #include "qt/main_window.h"
 #include "qt/message_box_answer.h"
 #include "qt/window_tests.h"
@@ -23,6 +27,7 @@ class LoadsDialogTest : public QObject {
 private slots:
     void showsTheLoadsAsTheInputsAreTypedAndFillsTheWindow();
     void cancelledLeavesTheWindowAsItWas();
+    void greekLettersStandWholeBesideTheNext();
 };
 
 namespace {
@@ -82,6 +87,34 @@ void LoadsDialogTest::cancelledLeavesTheWindowAsItWas() {
     QCOMPARE(form.Text1->text(), QString("2.5"));
     QCOMPARE(form.Text4->text(), QString("0.4"));
     QVERIFY(!form.derivedLoads);
+}
+
+// The Greek letters of the dialog's captions ("μz", "βgz", "η") come from their own face, upright
+// and a letter wide; the Song face would draw them italic and a full square wide.
+void LoadsDialogTest::greekLettersStandWholeBesideTheNext() {
+    Form1 form;
+    form.show();
+    WithDialog(form, [](LoadsDialog& dialog) {
+        int letters = 0;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            for (const QChar letter : label->text()) {
+                if (letter.script() != QChar::Script_Greek) continue;
+                ++letters;
+                QTextLayout layout(QString(letter), label->font());
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+                const QList<QGlyphRun> runs = layout.glyphRuns();
+                QVERIFY(!runs.isEmpty());
+                QCOMPARE(runs.front().rawFont().familyName(), QString(kGreekFamily));
+                const QFontMetricsF metrics(label->font());
+                QVERIFY2(metrics.horizontalAdvance(letter) < 0.75 * metrics.height(),
+                         qPrintable(QString(letter) + " is as wide as a Chinese character"));
+            }
+        }
+        QVERIFY(letters >= 3);
+        dialog.findChild<QPushButton*>("CancelButton")->click();
+    });
 }
 
 int RunLoadsDialogTest(int argc, char** argv) {

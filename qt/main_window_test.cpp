@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 #include <map>
 
 #include "form/expected_window.h"
@@ -146,9 +148,15 @@ void MainWindowTest::songFaces() {
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.underline(), underline);
-    // The face drawn: the Song face itself or its Simplified Chinese stand-in.
-    const QString family = QFontInfo(font).family();
-    QVERIFY2(QStringList({"宋体", "SimSun", "AR PL UMing CN"}).contains(family), qPrintable(family));
+    // The face a Chinese character is drawn in: the Song face itself or its Simplified Chinese
+    // stand-in (Greek letters come from a face of their own, asked for first).
+    QTextLayout layout(QString("宋"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QString family = layout.glyphRuns().value(0).rawFont().familyName();
+    QVERIFY2(QStringList({"宋体", "SimSun", "AR PL UMing CN"}).contains(family, Qt::CaseInsensitive),
+             qPrintable(family));
 }
 
 void MainWindowTest::initialState() {

@@ -6,13 +6,15 @@
 #include <QPrinter>
 #include <cmath>
 
+#include "controls.h"
 #include "form/print_layout.h"
 
 namespace {
 
 QFont PrintFont(PrintStyle style) {
     const PrintFace face = PrintFaceOf(style);
-    QFont font(QString::fromUtf8(face.family));
+    QFont font;
+    font.setFamilies(WithGreekFirst(face.family));
     font.setPointSizeF(face.points);
     font.setBold(face.bold);
     return font;

@@ -14,6 +14,7 @@ set -euo pipefail
 
 declare -A group
 group[program]="cmake ninja-build g++ make pkg-config qt6-base-dev qt6-translations-l10n zlib1g-dev libexpat1-dev fonts-wqy-microhei
+  fonttools fonts-dejavu-core
   fonts-arphic-uming"
 # The tests of the default stage: GoogleTest and Benchmark, the printed record read back from PDF, the
 # German locale of the locale test, the Debian package built, checked, installed and run, and the
