@@ -22,9 +22,10 @@ for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(head -n 1 "$work/display")
 
 # shoot NAME COMMAND...: starts the program, waits for its window, calculates with F9 and takes the
-# window as it is drawn, then ends the program by the id it was started with.
+# window as it is drawn; then opens the loads dialog with Ctrl+L, types a basic wind pressure and a
+# height, and takes the dialog as loads-NAME; then ends the program by the id it was started with.
 shoot() {
-    local name=$1 program window
+    local name=$1 program window dialog
     shift
     "$@" >/dev/null 2>&1 &
     program=$!
@@ -33,15 +34,23 @@ shoot() {
     xdotool windowfocus --sync "$window" key F9
     sleep 1
     import -window "$window" "$out/$name.png"
+    echo "$out/$name.png"
+    xdotool windowfocus --sync "$window" key ctrl+l
+    dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^由建筑参数计算荷载$' | head -n 1)
+    sleep 1
+    xdotool windowfocus --sync "$dialog" type --delay 50 "0.55"
+    xdotool key --delay 50 Tab type --delay 50 "46"
+    sleep 1
+    import -window "$dialog" "$out/loads-$name.png"
+    echo "$out/loads-$name.png"
     kill $program
     wait $program 2>/dev/null || true
-    echo "$out/$name.png"
 }
 
 QT_QPA_PLATFORM=xcb shoot linux build/default/app/vardelin
 shoot windows scripts/wine.sh build/windows/app/vardelin.exe
 node scripts/page_screenshot.mjs build/web "$out/page.png"
-echo "$out/page.png"
+echo "$out/page.png" "$out/loads-page.png"
 
 # The README's panel list from a façade model, calculated whole by the command line.
 build/default/app/vardelin --schedule resources/examples/facade-a-panels.csv --output "$work/results.csv" 2>/dev/null
