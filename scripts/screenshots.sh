@@ -21,6 +21,18 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(head -n 1 "$work/display")
 
+# The visible window of that title, once it stands (xdotool's own search takes no Chinese name).
+find_window() {
+    local id
+    for _ in $(seq 300); do
+        for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+            [ "$(xdotool getwindowname "$id")" = "$1" ] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
 # shoot NAME COMMAND...: starts the program, waits for its window, calculates with F9 and takes the
 # window as it is drawn; then opens the loads dialog with Ctrl+L, types a basic wind pressure and a
 # height, and takes the dialog as loads-NAME; then ends the program by the id it was started with.
@@ -36,7 +48,7 @@ shoot() {
     import -window "$window" "$out/$name.png"
     echo "$out/$name.png"
     xdotool windowfocus --sync "$window" key ctrl+l
-    dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^由建筑参数计算荷载$' | head -n 1)
+    dialog=$(find_window "由建筑参数计算荷载")
     sleep 1
     xdotool windowfocus --sync "$dialog" type --delay 50 "0.55"
     xdotool key --delay 50 Tab type --delay 50 "46"
