@@ -24,7 +24,8 @@ group[check]="${group[program]} libgtest-dev libgmock-dev libbenchmark-dev poppl
 # The Windows preset builds its tests too, GoogleTest from its sources.
 # The Windows program builds expat from Debian's source package (scripts/debian-source.sh) and takes
 # Debian's MinGW zlib.
-group[windows]="cmake ninja-build make g++-mingw-w64-x86-64-posix googletest libz-mingw-w64-dev dpkg-dev"
+group[windows]="cmake ninja-build make g++-mingw-w64-x86-64-posix googletest libz-mingw-w64-dev dpkg-dev fonttools
+  fonts-dejavu-core"
 # fonts-wine: Wine's own faces, Marlett among them, which draws the caption buttons.
 group[wine]="wine wine64 fonts-wine xvfb xauth x11-utils"
 # The page: emscripten with fast_float, the Song face cut down by fonttools (WOFF2 with brotli) from

@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "form/loads_dialog.h"
 #include "form/twips.h"
+#include "greek_labels.h"
 #include "wide_text.h"
 
 namespace {
@@ -77,13 +78,17 @@ void CreateLoadsDialogControls(HWND dialog, UINT dpi) {
         // A drop-down box's height is its list's, opened.
         const int height = TwipsToPixels(twips.height, perInch) *
                            (control.kind == ControlKind::ComboBox ? kListRows + 1 : 1);
-        const HWND hwnd =
-            CreateWindowExW(windows.exStyle, windows.className, nullptr,
-                            WS_CHILD | WS_VISIBLE | WS_GROUP | windows.style | (ok ? BS_DEFPUSHBUTTON : 0),
-                            TwipsToPixels(twips.left, perInch), TwipsToPixels(twips.top, perInch),
-                            TwipsToPixels(twips.width, perInch), height, dialog,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(control))),
-                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE)), nullptr);
+        const HWND hwnd = CreateWindowExW(
+            windows.exStyle, windows.className, nullptr,
+            WS_CHILD | WS_VISIBLE | WS_GROUP |
+                (control.kind == ControlKind::Label && HasGreek(LoadsDialogInitialText(control))
+                     ? SS_OWNERDRAW | SS_NOPREFIX
+                     : windows.style) |
+                (ok ? BS_DEFPUSHBUTTON : 0),
+            TwipsToPixels(twips.left, perInch), TwipsToPixels(twips.top, perInch),
+            TwipsToPixels(twips.width, perInch), height, dialog,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(control))),
+            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE)), nullptr);
         SendMessageW(hwnd, WM_SETFONT,
                      reinterpret_cast<WPARAM>(state.fonts[static_cast<std::size_t>(control.face)]), FALSE);
         if (const ComboList* list = ComboListOf(control.name))
@@ -136,6 +141,7 @@ INT_PTR CALLBACK LoadsDialogProcedure(HWND dialog, UINT message, WPARAM wParam, 
         SetFocus(LoadsDialogControlOf(dialog, LoadsDialogFocusOrder().front()));
         return FALSE;  // the focus is set
     }
+    case WM_DRAWITEM: return DrawGreekLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         const int notification = HIWORD(wParam);

@@ -25,6 +25,7 @@
 #include "form/messages.h"
 #include "form/release.h"
 #include "form/twips.h"
+#include "greek_labels.h"
 #include "input_hints.h"
 #include "loads_dialog.h"
 #include "message_box.h"
@@ -106,9 +107,12 @@ void CreateControls(HWND form, HINSTANCE instance) {
         const bool continuesOptions =
             control.kind == ControlKind::Option && i > 0 && controls[i - 1].kind == ControlKind::Option;
         const DWORD group = continuesOptions ? 0 : WS_GROUP;
+        const DWORD style = control.kind == ControlKind::Label && HasGreek(InitialText(control))
+                                ? SS_OWNERDRAW | SS_NOPREFIX
+                                : windows.style;
         const HWND hwnd = CreateWindowExW(
             windows.exStyle, windows.className, Wide(InitialText(control)).c_str(),
-            WS_CHILD | WS_VISIBLE | group | windows.style, 0, 0, 0, 0, form,
+            WS_CHILD | WS_VISIBLE | group | style, 0, 0, 0, 0, form,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), instance, nullptr);
         if (control.kind == ControlKind::Option || control.kind == ControlKind::CheckBox)
             SendMessageW(hwnd, BM_SETCHECK, static_cast<WPARAM>(InitialState(control)), 0);
@@ -306,6 +310,9 @@ LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM l
         return 0;
     }
     // A file dropped on the window opens as "打开面板表文件…" opens it; several are one too many.
+    case WM_DRAWITEM:
+        if (DrawGreekLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
+        break;
     case WM_DROPFILES: {
         const auto drop = reinterpret_cast<HDROP>(wParam);
         std::wstring path;
@@ -356,6 +363,7 @@ LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM l
 }  // namespace
 
 HWND CreateForm1(HINSTANCE instance, int show) {
+    AddGreekFace();
     const INITCOMMONCONTROLSEX common{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&common);
 

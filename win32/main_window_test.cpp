@@ -873,6 +873,73 @@ TEST_F(Form1Window, TheLoadsDialogShowsEachLoadAsTheInputsChangeAndFillsTheWindo
     EXPECT_EQ(ClipboardText(nullptr).find("由建筑参数计算荷载"), std::string::npos);
 }
 
+// The columns of a label's picture that hold ink, drawn as the label draws itself.
+std::vector<bool> InkColumns(HWND label) {
+    RECT client{};
+    GetClientRect(label, &client);
+    const HDC screen = GetDC(label);
+    const HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ was = SelectObject(memory, bitmap);
+    SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+    GdiFlush();
+    std::vector<bool> ink(static_cast<std::size_t>(client.right), false);
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) {
+            const std::uint32_t pixel = pixels[y * client.right + x];
+            const int grey = ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3;
+            if (grey < 100) ink[static_cast<std::size_t>(x)] = true;
+        }
+    SelectObject(memory, was);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(label, screen);
+    return ink;
+}
+
+BOOL CALLBACK CollectLabels(HWND child, LPARAM into) {
+    if (ClassOf(child) == "Static") reinterpret_cast<std::vector<HWND>*>(into)->push_back(child);
+    return TRUE;
+}
+
+// "风压高度变化系数 μz", "阵风系数 βgz": each Greek letter stands whole beside the next, its ink apart
+// from the next letter's, where the Song face's italic μ ran into the z ("/z").
+TEST_F(Form1Window, TheLoadsDialogsGreekLettersStandApartFromTheNext) {
+    WithLoadsDialog(form, [](HWND dialog) {
+        std::vector<HWND> labels;
+        EnumChildWindows(dialog, CollectLabels, reinterpret_cast<LPARAM>(&labels));
+        int checked = 0;
+        for (const HWND label : labels) {
+            const std::string text = TextOf(label);
+            // The Latin letters after the caption's Greek one.
+            const std::size_t latin = text.ends_with("μz") ? 1 : text.ends_with("βgz") ? 2 : 0;
+            if (latin == 0) continue;
+            ++checked;
+            const std::vector<bool> ink = InkColumns(label);
+            // The ink in runs of columns, from the right: the last letter's, then the one before it.
+            std::vector<std::pair<int, int>> runs;
+            for (int x = static_cast<int>(ink.size()) - 1; x >= 0; --x) {
+                if (!ink[static_cast<std::size_t>(x)]) continue;
+                int from = x;
+                while (from > 0 && ink[static_cast<std::size_t>(from - 1)]) --from;
+                runs.push_back({from, x});
+                x = from;
+            }
+            ASSERT_GT(runs.size(), latin) << text;
+            // Each Latin letter's ink a letter wide on its own: had the Greek letter met it, the two
+            // would be one run.
+            for (std::size_t i = 0; i < latin; ++i)
+                EXPECT_LE(runs[i].second - runs[i].first, 6) << text << ": the letters meet";
+        }
+        EXPECT_EQ(checked, 2);
+        SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+}
+
 TEST_F(Form1Window, TheLoadsDialogCancelledOrWithoutGlassLeavesTheSelfWeight) {
     for (const bool cancel : {true, false}) {
         WithLoadsDialog(form, [cancel](HWND dialog) {
