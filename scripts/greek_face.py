@@ -21,6 +21,7 @@ LETTERS = list(range(0x391, 0x3AA)) + list(range(0x3B1, 0x3CA))  # Α to Ω and 
 
 def main():
     output = Path(sys.argv[1])
+    output.parent.mkdir(parents=True, exist_ok=True)
     font = TTFont(str(GREEK_FONT))
     options = subset.Options()
     options.hinting = True
