@@ -38,6 +38,10 @@ GREEK_LICENCE = Path("/usr/share/doc/fonts-dejavu-core/copyright")
 GREEK_FILE = "greek.woff2"
 GREEK_LICENCE_FILE = "greek-licence.txt"
 ICONS = ["vardelin-16.png", "vardelin-32.png", "vardelin-192.png", "vardelin-512.png"]
+# The workbooks' module carries expat and zlib, compiled from Debian's sources (the build's
+# build/debian-sources): their notices beside it, and in the one-file page.
+WORKBOOK_NOTICES = [("expat", "expat/COPYING"), ("zlib", "zlib/LICENSE")]
+WORKBOOK_NOTICES_FILE = "workbook-notices.txt"
 FONT_FILE = "song.woff2"
 
 
@@ -142,6 +146,12 @@ def face_rule(url, codes):
             f"  unicode-range: {unicode_range(codes)};\n  font-display: block;\n}}\n")
 
 
+def workbook_notices(source):
+    folder = source / "build" / "debian-sources"
+    return "".join(f"======== {name}, compiled into vardelin_workbook.wasm ========\n\n"
+                   f"{(folder / path).read_text(encoding='utf-8')}\n" for name, path in WORKBOOK_NOTICES)
+
+
 def replace_once(text, old, new):
     if text.count(old) != 1:
         sys.exit(f"make_page.py: expected one {old!r} in the page")
@@ -189,6 +199,8 @@ def main():
                                      greek_face(GREEK_FILE, greek_codes, f"see {GREEK_LICENCE_FILE}.") + stylesheet,
                                      encoding="utf-8")
 
+    notices = workbook_notices(source)
+    (output / WORKBOOK_NOTICES_FILE).write_text(notices, encoding="utf-8")
     shutil.copyfile(web / "page.js", output / "page.js")
     for named in ["index.html", "manifest.webmanifest"]:
         (output / named).write_text(with_name(web / named, program), encoding="utf-8")
@@ -223,7 +235,8 @@ def main():
     # The workbooks' module as text, run by the page only once a workbook is opened.
     workbook = core_with_its_wasm((core / "vardelin_workbook.js").read_text(encoding="utf-8"),
                                   (core / "vardelin_workbook.wasm").read_bytes(), "VardelinWorkbook")
-    page = replace_once(page, "</body>", '<script id="vardelin-workbook" type="text/plain">'
+    page = replace_once(page, "</body>", "<!--\n" + notices.replace("--", "- -") + "-->\n"
+                        + '<script id="vardelin-workbook" type="text/plain">'
                         + workbook.replace("</script", "<\\/script") + "</script>\n</body>")
     (output / "vardelin.html").write_text(page, encoding="utf-8")
 
