@@ -104,6 +104,19 @@ async function outsideSong(page, selector) {
   });
 }
 
+// Lets the page's downloads go into `folder`.
+async function downloadsInto(page, folder) {
+  const session = await page.createCDPSession();
+  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, browserContextId: context.id });
+}
+
+// Opens `file` as a user does, through "打开面板表文件…" and the file chooser, until the message stands.
+async function openFromMenu(page, file) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), chooseFromWindowMenu(page, "打开面板表文件…")]);
+  await chooser.accept([file]);
+  await page.waitForFunction(() => document.getElementById("message").open);
+}
+
 // Chooses an entry of the window's own menu, opened on a label wherever it stands.
 async function chooseFromWindowMenu(page, caption) {
   const label = await page.$eval("#Label20", (node) => {
@@ -489,11 +502,8 @@ const cases = {
       const file = join(folder, "立面A.csv");
       writeFileSync(file, Buffer.concat([Buffer.from([0xC3, 0xE6, 0xB0, 0xE5]), Buffer.from(",w,La,Lb,qG\r\nA1,2.5,1500,2400,0.4\r\n")]));
       const page = await open();
-      const session = await page.createCDPSession();
-      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, browserContextId: context.id });
-      const [chooser] = await Promise.all([page.waitForFileChooser(), chooseFromWindowMenu(page, "打开面板表文件…")]);
-      await chooser.accept([file]);
-      await page.waitForFunction(() => document.getElementById("message").open);
+      await downloadsInto(page, folder);
+      await openFromMenu(page, file);
       const columns = "各项取自：\n风荷载设计值 ← 第 2 列“w”\n玻璃短边La ← 第 3 列“La”\n玻璃长边Lb ← 第 4 列“Lb”\n自重qG ← 第 5 列“qG”";
       assert.equal((await dialogOf(page)).text, `已计算 1 行。\n${columns}\n结果已保存到“立面A_计算结果.csv”。`);
       await closeDialog(page);
@@ -523,12 +533,9 @@ const cases = {
       const page = await open();
       const fetched = [];
       page.on("request", (request) => fetched.push(new URL(request.url()).pathname));
-      const session = await page.createCDPSession();
-      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, browserContextId: context.id });
+      await downloadsInto(page, folder);
       assert.ok(!fetched.some((path) => path.includes("vardelin_workbook")), "fetched before any workbook");
-      const [chooser] = await Promise.all([page.waitForFileChooser(), chooseFromWindowMenu(page, "打开面板表文件…")]);
-      await chooser.accept([file]);
-      await page.waitForFunction(() => document.getElementById("message").open);
+      await openFromMenu(page, file);
       const text = (await dialogOf(page)).text;
       assert.match(text, /各项取自工作表“面板表”（未取：工作表“封面”没有面板表的表头）：/);
       assert.match(text, /行无法读取，见该行“注意”：\n  第 \d+ 行：/);
@@ -554,11 +561,8 @@ const cases = {
       const file = join(folder, "立面B.xlsx");
       writeFileSync(file, readFileSync(new URL("../tables/fixtures/engineer-cells.xlsx", import.meta.url)));
       const page = await open();
-      const session = await page.createCDPSession();
-      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, browserContextId: context.id });
-      const [chooser] = await Promise.all([page.waitForFileChooser(), chooseFromWindowMenu(page, "打开面板表文件…")]);
-      await chooser.accept([file]);
-      await page.waitForFunction(() => document.getElementById("message").open);
+      await downloadsInto(page, folder);
+      await openFromMenu(page, file);
       await closeDialog(page);
       await downloaded(folder, "立面B_计算结果.xlsx");
       const sheet = execFileSync("unzip", ["-p", join(folder, "立面B_计算结果.xlsx"), "xl/worksheets/sheet1.xml"],
