@@ -1,19 +1,16 @@
 #pragma once
 
-// Labels whose caption holds Greek letters ("风压高度变化系数 μz"), drawn by the window itself: the
-// Song face draws Greek italic and a full square wide, so that "μz" reads as "/z", and a Windows
-// control draws in one face. Each Greek letter is drawn in the Greek letters' own face, carried in
-// the program, the rest in the label's face, on one baseline.
+// Labels that hold Greek letters ("风压高度变化系数 μz"), or may once the program sets their text
+// (the joint's verdict, the loads dialog's note), drawn by the window itself in the Song face and
+// the Greek letters' own (greek_text.h), their lines broken as a static control breaks them.
 
 #include <windows.h>
 
 #include <string_view>
 
-// Makes the face carried in the program known to it; once, at its start.
-void AddGreekFace();
-
-// Whether a label's caption holds a Greek letter: such a label is drawn by the window.
-bool HasGreek(std::string_view caption);
+// Whether a label with this caption as it starts is drawn by the window: one with Greek, or one
+// without a caption of its own, whose text the program sets.
+bool DrawnWithGreek(std::string_view caption);
 
 // A label's drawing, on WM_DRAWITEM; false for any other item.
 bool DrawGreekLabel(const DRAWITEMSTRUCT& item);

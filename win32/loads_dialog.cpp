@@ -81,7 +81,7 @@ void CreateLoadsDialogControls(HWND dialog, UINT dpi) {
         const HWND hwnd = CreateWindowExW(
             windows.exStyle, windows.className, nullptr,
             WS_CHILD | WS_VISIBLE | WS_GROUP |
-                (control.kind == ControlKind::Label && HasGreek(LoadsDialogInitialText(control))
+                (control.kind == ControlKind::Label && DrawnWithGreek(LoadsDialogInitialText(control))
                      ? SS_OWNERDRAW | SS_NOPREFIX
                      : windows.style) |
                 (ok ? BS_DEFPUSHBUTTON : 0),

@@ -26,6 +26,7 @@
 #include "form/release.h"
 #include "form/twips.h"
 #include "greek_labels.h"
+#include "greek_text.h"
 #include "input_hints.h"
 #include "loads_dialog.h"
 #include "message_box.h"
@@ -107,7 +108,7 @@ void CreateControls(HWND form, HINSTANCE instance) {
         const bool continuesOptions =
             control.kind == ControlKind::Option && i > 0 && controls[i - 1].kind == ControlKind::Option;
         const DWORD group = continuesOptions ? 0 : WS_GROUP;
-        const DWORD style = control.kind == ControlKind::Label && HasGreek(InitialText(control))
+        const DWORD style = control.kind == ControlKind::Label && DrawnWithGreek(InitialText(control))
                                 ? SS_OWNERDRAW | SS_NOPREFIX
                                 : windows.style;
         const HWND hwnd = CreateWindowExW(

@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calc/sealant_calculation.h"
@@ -874,7 +876,8 @@ TEST_F(Form1Window, TheLoadsDialogShowsEachLoadAsTheInputsChangeAndFillsTheWindo
 }
 
 // The columns of a label's picture that hold ink, drawn as the label draws itself.
-std::vector<bool> InkColumns(HWND label) {
+// Which of a label's pixels are ink, as it draws itself: rows of columns.
+std::vector<std::vector<bool>> InkOf(HWND label) {
     RECT client{};
     GetClientRect(label, &client);
     const HDC screen = GetDC(label);
@@ -886,19 +889,53 @@ std::vector<bool> InkColumns(HWND label) {
     const HGDIOBJ was = SelectObject(memory, bitmap);
     SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
     GdiFlush();
-    std::vector<bool> ink(static_cast<std::size_t>(client.right), false);
+    std::vector<std::vector<bool>> ink(static_cast<std::size_t>(client.bottom),
+                                       std::vector<bool>(static_cast<std::size_t>(client.right)));
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
     for (int y = 0; y < client.bottom; ++y)
         for (int x = 0; x < client.right; ++x) {
             const std::uint32_t pixel = pixels[y * client.right + x];
             const int grey = ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3;
-            if (grey < 100) ink[static_cast<std::size_t>(x)] = true;
+            ink[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = grey < 100;
         }
     SelectObject(memory, was);
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(label, screen);
     return ink;
+}
+
+std::vector<bool> InkColumns(HWND label) {
+    const auto ink = InkOf(label);
+    std::vector<bool> columns(ink.empty() ? 0 : ink.front().size());
+    for (const auto& row : ink)
+        for (std::size_t x = 0; x < row.size(); ++x) columns[x] = columns[x] || row[x];
+    return columns;
+}
+
+// The runs of columns with ink, from the right: the last letter's, then the one before it.
+std::vector<std::pair<int, int>> InkRunsFromTheRight(const std::vector<bool>& ink) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = static_cast<int>(ink.size()) - 1; x >= 0; --x) {
+        if (!ink[static_cast<std::size_t>(x)]) continue;
+        int from = x;
+        while (from > 0 && ink[static_cast<std::size_t>(from - 1)]) --from;
+        runs.push_back({from, x});
+        x = from;
+    }
+    return runs;
+}
+
+// How many lines of text a label draws: its bands of rows with ink.
+int InkLines(HWND label) {
+    int lines = 0;
+    bool inLine = false;
+    for (const auto& row : InkOf(label)) {
+        const bool inked = std::find(row.begin(), row.end(), true) != row.end();
+        if (inked && !inLine) ++lines;
+        inLine = inked;
+    }
+    return lines;
 }
 
 BOOL CALLBACK CollectLabels(HWND child, LPARAM into) {
@@ -919,16 +956,7 @@ TEST_F(Form1Window, TheLoadsDialogsGreekLettersStandApartFromTheNext) {
             const std::size_t latin = text.ends_with("μz") ? 1 : text.ends_with("βgz") ? 2 : 0;
             if (latin == 0) continue;
             ++checked;
-            const std::vector<bool> ink = InkColumns(label);
-            // The ink in runs of columns, from the right: the last letter's, then the one before it.
-            std::vector<std::pair<int, int>> runs;
-            for (int x = static_cast<int>(ink.size()) - 1; x >= 0; --x) {
-                if (!ink[static_cast<std::size_t>(x)]) continue;
-                int from = x;
-                while (from > 0 && ink[static_cast<std::size_t>(from - 1)]) --from;
-                runs.push_back({from, x});
-                x = from;
-            }
+            const auto runs = InkRunsFromTheRight(InkColumns(label));
             ASSERT_GT(runs.size(), latin) << text;
             // Each Latin letter's ink a letter wide on its own: had the Greek letter met it, the two
             // would be one run.
@@ -936,6 +964,39 @@ TEST_F(Form1Window, TheLoadsDialogsGreekLettersStandApartFromTheNext) {
                 EXPECT_LE(runs[i].second - runs[i].first, 6) << text << ": the letters meet";
         }
         EXPECT_EQ(checked, 2);
+        SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+}
+
+// The texts the program sets with Greek letters in them, the joint's verdict ("σ2 = 0.0123 > f2") and
+// the loads dialog's note ("Gk = qG/γG"), drawn as the captions are: the verdict's two lines, and a
+// Greek letter apart from the figure after it.
+TEST_F(Form1Window, TextsSetWithGreekLettersStandApartAndWrap) {
+    Type("Text1", "2.5");
+    Type("Text2", "1500");
+    Type("Text3", "2400");
+    Type("Text4", "0.4");
+    Type("Text5", "15");
+    Type("Text6", "8");
+    ClickCalculate();
+    const HWND verdict = Named("Label42");
+    ASSERT_NE(Text("Label42").find("σ2 = 0.0123"), std::string::npos) << Text("Label42");
+    EXPECT_EQ(InkLines(verdict), 2) << Text("Label42");
+    WithLoadsDialog(form, [](HWND dialog) {
+        TypeIn(dialog, "BasicPressureBox", "0.55");
+        TypeIn(dialog, "HeightBox", "50");
+        const HWND note = LoadsDialogControlOf(dialog, "NoteLabel");
+        EXPECT_NE(TextOf(note).find("qG/γG"), std::string::npos) << TextOf(note);
+        // A Greek letter and the figure after it, as the verdict and the note set them; the dialog
+        // closed whatever is found, so that the test goes on.
+        for (const char* pair : {"σ2", "γG"}) {
+            SetWindowTextW(note, Wide(pair).c_str());
+            const auto runs = InkRunsFromTheRight(InkColumns(note));
+            EXPECT_GE(runs.size(), 2u) << pair << ": the letters meet";
+            if (!runs.empty()) {
+                EXPECT_LE(runs[0].second - runs[0].first, 7) << pair << ": the letters meet";
+            }
+        }
         SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     });
 }
@@ -1266,6 +1327,57 @@ TEST_P(PrintedRecords, EachRecordOnTwoA4PagesAtMost) {
     SelectObject(dc, previous);
     DeleteObject(page);
     DeleteDC(dc);
+}
+
+// What a page of the record draws, as a printer's driver receives it: every run of text with its face.
+struct DrawnRun {
+    std::wstring face;
+    std::wstring text;
+};
+
+int CALLBACK CollectRuns(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM into) {
+    auto& [faces, current, runs] =
+        *reinterpret_cast<std::tuple<std::map<DWORD, std::wstring>, std::wstring, std::vector<DrawnRun>>*>(
+            into);
+    if (record->iType == EMR_EXTCREATEFONTINDIRECTW) {
+        const auto* font = reinterpret_cast<const EMREXTCREATEFONTINDIRECTW*>(record);
+        faces[font->ihFont] = font->elfw.elfLogFont.lfFaceName;
+    } else if (record->iType == EMR_SELECTOBJECT) {
+        const DWORD object = reinterpret_cast<const EMRSELECTOBJECT*>(record)->ihObject;
+        if (const auto face = faces.find(object); face != faces.end()) current = face->second;
+    } else if (record->iType == EMR_EXTTEXTOUTW) {
+        const auto* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
+        const auto* chars =
+            reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + text->emrtext.offString);
+        runs.push_back({current, std::wstring(chars, text->emrtext.nChars)});
+    }
+    return 1;
+}
+
+// The printed record's Greek letters ("σ1 = w·La/(2000·Cs)", "μz") drawn in the Greek letters' own face,
+// and nothing else in it.
+TEST(PrintedRecord, GreekLettersInTheirOwnFace) {
+    SealantSheet sheet = SheetOf(ExpectedCalculations().front());
+    sheet.Text5 = "15";
+    sheet.Text6 = "8";
+    SealantWorking working;
+    CalculateSealant(sheet, working);
+    const CalculationRecord record = RecordOf(sheet, working);
+    const HDC metafile = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
+    const PrintedRecord printed = LayOutRecordOn(metafile, record);
+    for (int page = 0; page < printed.pages; ++page) DrawRecordPage(metafile, printed, page);
+    const HENHMETAFILE drawn = CloseEnhMetaFile(metafile);
+    std::tuple<std::map<DWORD, std::wstring>, std::wstring, std::vector<DrawnRun>> seen;
+    EnumEnhMetaFile(nullptr, drawn, CollectRuns, &seen, nullptr);
+    DeleteEnhMetaFile(drawn);
+    int greek = 0;
+    for (const DrawnRun& run : std::get<2>(seen)) {
+        const bool hasGreek =
+            std::any_of(run.text.begin(), run.text.end(), [](wchar_t c) { return c >= 0x370 && c < 0x400; });
+        if (hasGreek) ++greek;
+        EXPECT_EQ(run.face == L"Formula Greek", hasGreek) << Utf8(run.text) << " in " << Utf8(run.face);
+    }
+    EXPECT_GT(greek, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintedRecords,

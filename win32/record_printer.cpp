@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "form/print_layout.h"
+#include "greek_text.h"
 #include "wide_text.h"
 
 namespace {
@@ -30,14 +31,12 @@ public:
     PrintFonts(const PrintFonts&) = delete;
     PrintFonts& operator=(const PrintFonts&) = delete;
 
-    void Select(PrintStyle style) const { SelectObject(dc_, fonts_[static_cast<std::size_t>(style)]); }
+    void Select(PrintStyle style) const { SelectObject(dc_, Font(style)); }
+
+    HFONT Font(PrintStyle style) const { return fonts_[static_cast<std::size_t>(style)]; }
 
     int Width(std::string_view text, PrintStyle style) const override {
-        Select(style);
-        const std::wstring wide = Wide(text);
-        SIZE size{};
-        GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
-        return size.cx;
+        return GreekFaces(dc_, Font(style), 0).Width(Wide(text));
     }
 
 private:
@@ -78,7 +77,6 @@ void DrawRecordPage(HDC dc, const PrintedRecord& printed, int page) {
     const PrintFonts fonts(dc);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
-    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
     for (const PrintedText& text : printed.texts) {
         if (text.page != page) continue;
         fonts.Select(text.style);
@@ -86,7 +84,6 @@ void DrawRecordPage(HDC dc, const PrintedRecord& printed, int page) {
         GetTextMetricsW(dc, &metrics);
         // Centred in the layout's line height.
         const int top = text.top + (PrintLineHeight(text.style) - metrics.tmHeight) / 2;
-        const std::wstring wide = Wide(text.text);
-        TextOutW(dc, text.left, top, wide.c_str(), static_cast<int>(wide.size()));
+        GreekFaces(dc, fonts.Font(text.style), 0).Draw(text.left, top + metrics.tmAscent, Wide(text.text));
     }
 }
