@@ -255,7 +255,7 @@ void Form1::OpenScheduleFile(const QString& path) { ::OpenScheduleFile(*this, pa
 SealantSheet Form1::Choices() const { return CaptureSheet(*this); }
 
 std::string Form1::ChooseResultsFile(const std::string& suggested) {
-    return QFileDialog::getSaveFileName(this, QString::fromUtf8(CommandOf(CommandId::OpenSchedule).caption),
+    return QFileDialog::getSaveFileName(this, QString::fromUtf8(kSaveResultsTitle),
                                         QString::fromStdString(suggested), DialogFilter(ResultsFiles()))
         .toStdString();
 }

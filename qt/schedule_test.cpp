@@ -212,12 +212,13 @@ void ScheduleTest::saveAsPutsTheResultsInAnotherFileAndKeepsTheEarlierOnes() {
     Form1 form;
     form.show();
     for (const bool cancel : {true, false}) {
-        QString suggested;
+        QString suggested, title;
         QTimer dialogs;
         QObject::connect(&dialogs, &QTimer::timeout, &form, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible()) return;
             suggested = dialog->selectedFiles().value(0);
+            title = dialog->windowTitle();
             if (cancel) return dialog->reject();
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             name->setText(other);
@@ -227,6 +228,7 @@ void ScheduleTest::saveAsPutsTheResultsInAnotherFileAndKeepsTheEarlierOnes() {
         const std::vector<SeenBox> boxes =
             AnswerBoxes(form, [&] { form.OpenScheduleFile(path); }, {"另存为…"});
         QCOMPARE(suggested, results);  // the dialog opens on the name it asked about
+        QCOMPARE(title, QString::fromUtf8(kSaveResultsTitle));
         QCOMPARE(boxes.size(), cancel ? std::size_t{1} : std::size_t{2});
         QCOMPARE(contents(results), QByteArray("earlier results"));
         if (cancel) {

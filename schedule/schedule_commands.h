@@ -45,6 +45,8 @@ struct FileKind {
 FileKind ScheduleFiles();
 FileKind ResultsFiles();
 constexpr char kAnyFile[] = "所有文件";
+// The title of the dialog in which the results are saved under another name.
+constexpr char kSaveResultsTitle[] = "计算结果另存为";
 
 // How a schedule file's bytes are read, from its name and first bytes: as a workbook, or as text in
 // the encoding they show (by the name the browser's TextDecoder knows), after a byte-order mark of

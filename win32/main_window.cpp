@@ -216,8 +216,8 @@ enum class FileDialog { OpenSchedule, SaveResults };
 std::wstring AskForFile(HWND form, FileDialog purpose, const std::wstring& suggested = L"") {
     std::vector<wchar_t> path(32768, L'\0');
     suggested.copy(path.data(), std::min(suggested.size(), path.size() - 1));
-    const std::wstring title = Wide(CommandOf(CommandId::OpenSchedule).caption);
     const bool open = purpose == FileDialog::OpenSchedule;
+    const std::wstring title = Wide(open ? CommandOf(CommandId::OpenSchedule).caption : kSaveResultsTitle);
     // "面板表 (*.csv;*.txt;*.tsv)", its patterns, "所有文件 (*.*)", "*.*", each ending in a NUL.
     const FileKind kind = open ? ScheduleFiles() : ResultsFiles();
     std::string patterns;
