@@ -12,6 +12,16 @@ Function Dialog(const char* name) {
 
 }  // namespace
 
+void UseChineseDialogs() {
+    const LANGID chinese = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
+    // Windows takes its dialogs' texts in the thread's languages for its interface; Wine, in the
+    // thread's locale.
+    ULONG languages = 0;
+    SetThreadPreferredUILanguages(MUI_LANGUAGE_NAME, L"zh-CN\0", &languages);
+    SetThreadUILanguage(chinese);
+    SetThreadLocale(MAKELCID(chinese, SORT_DEFAULT));
+}
+
 bool ShowOpenDialog(OPENFILENAMEW& dialog) {
     static const auto open = Dialog<BOOL(WINAPI*)(OPENFILENAMEW*)>("GetOpenFileNameW");
     return open && open(&dialog);

@@ -365,6 +365,7 @@ LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM l
 
 HWND CreateForm1(HINSTANCE instance, int show) {
     AddGreekFace();
+    UseChineseDialogs();
     const INITCOMMONCONTROLSEX common{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&common);
 

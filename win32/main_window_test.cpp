@@ -28,6 +28,7 @@
 #include "form/print_layout.h"
 #include "form/release.h"
 #include "form/twips.h"
+#include "schedule/schedule_commands.h"
 #include "tables/delimited_text.h"
 #include "tables/file_source.h"
 #include "tables/workbook.h"
@@ -96,6 +97,7 @@ struct BoxWatch {
     std::vector<HWND> answered;
     std::wstring fileName;  // what a file dialog is given before its IDOK; "" cancels it
     std::string suggested;  // the name a file dialog opened with
+    std::vector<std::string> dialogButtons;  // a file dialog's title, IDOK's and IDCANCEL's captions
 } watch;
 
 // A file dialog's name box, by the ids of the common dialogs: edt1 in the old style, cmb13 in the
@@ -123,9 +125,12 @@ BOOL CALLBACK ReadBoxChild(HWND child, LPARAM into) {
     return TRUE;
 }
 
-// Reads the box when Windows activates it, then presses its button as a user would.
+// Reads the box when Windows activates it, then presses its button as a user would; a file dialog's
+// captions as it closes, since it sets some once it stands.
 LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
     const HWND box = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_DESTROYWND && ClassOf(box) == "#32770" && FileNameBox(box))
+        watch.dialogButtons = {TextOf(box), TextOf(GetDlgItem(box, IDOK)), TextOf(GetDlgItem(box, IDCANCEL))};
     if (code == HCBT_ACTIVATE && ClassOf(box) == "#32770" &&
         std::find(watch.answered.begin(), watch.answered.end(), box) == watch.answered.end()) {
         watch.answered.push_back(box);
@@ -1249,6 +1254,8 @@ TEST_F(Form1Window, SaveAsPutsTheResultsInAnotherFileAndKeepsTheEarlierOnes) {
             },
             {IDNO});
         EXPECT_EQ(watch.suggested, "立面C_计算结果.csv");  // the dialog opens on the name it asked about
+        // Titled for saving, its own texts in Chinese, whatever the system's language.
+        EXPECT_EQ(watch.dialogButtons, (std::vector<std::string>{kSaveResultsTitle, "保存(&S)", "取消"}));
         EXPECT_EQ(contents(results), "earlier results");
         if (cancel) {
             EXPECT_EQ(boxes.size(), 1u);
