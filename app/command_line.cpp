@@ -13,6 +13,7 @@
 #include "schedule/schedule_messages.h"
 #include "schedule/schedule_stream.h"
 #include "schedule/schedule_workbook_output.h"
+#include "terminal_columns.h"
 
 namespace {
 
@@ -265,6 +266,8 @@ int RunCommandLine(const CommandLine& line, bool toolkitOptions, std::FILE* in, 
         return kCannotRun;
     case CommandLine::Action::Schedule: break;
     }
-    return RunScheduleFiles({line.input, line.output, line.sheet}, DefaultsOf(SealantSheet{}), in, out, err,
-                            open);
+    // A line a column short of the terminal's width, which some terminals wrap at its last column.
+    const int columns = TerminalColumns(err);
+    return RunScheduleFiles({line.input, line.output, line.sheet}, DefaultsOf(SealantSheet{}), in, out,
+                            MessageStream(err, columns > 1 ? columns - 1 : 0), open);
 }

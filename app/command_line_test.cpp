@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "form/messages.h"
 #include "form/release.h"
 #include "schedule/schedule_cells.h"
 #include "tables/text_encoding.h"
@@ -188,6 +189,31 @@ TEST(CommandLine, TheExitCodeSaysWhetherEveryRowWasCalculated) {
     EXPECT_EQ(noTable.out, "");
     EXPECT_EQ(RunWith({"--schedule", "no such file.csv"}, "").status, 2);
     EXPECT_EQ(RunWith({"--schedule"}, "").status, 2);
+}
+
+// On a terminal, each message's lines broken where a reader pauses, to the terminal's width; to a file
+// or a pipe, each message on one line, for a script to read.
+TEST(CommandLine, OnATerminalMessagesBreakBetweenPhrases) {
+    const std::string schedule = "w,La,Lb\n2.5,1500,2400\n";
+    std::string said[2];
+    for (const int columns : {0, 40}) {
+        std::FILE* in = std::tmpfile();
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        std::fwrite(schedule.data(), 1, schedule.size(), in);
+        std::rewind(in);
+        EXPECT_EQ(RunScheduleFiles({"-", "", ""}, DefaultsOf(SealantSheet{}), in, out,
+                                   MessageStream(err, columns), Open),
+                  1);
+        said[columns == 0 ? 0 : 1] = Contents(err);
+        for (std::FILE* file : {in, out, err}) std::fclose(file);
+    }
+    std::string broken;
+    for (std::size_t at = 0, end; (end = said[0].find('\n', at)) != std::string::npos; at = end + 1)
+        broken += BreakAtPhrases(said[0].substr(at, end - at), 40) + "\n";
+    EXPECT_EQ(said[1], broken);
+    EXPECT_NE(said[1], said[0]);
+    EXPECT_TRUE(said[1].starts_with("第 1 行是表头，但表头中没有“自重qG”列\n（可写作 自重qG、")) << said[1];
 }
 
 TEST(CommandLine, ResultsToAFileVersionAndHelp) {

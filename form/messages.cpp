@@ -48,9 +48,11 @@ Message AboutMessage() {
 
 namespace {
 
-// The marks a line may end after: the sentence's pauses and the closing brackets and quotes.
-constexpr std::string_view kPauses[] = {"，", "。", "；", "：", "、", "！",
-                                        "？", "）", "”",  "」", "』", "》"};
+// The marks a line may end after: the sentence's pauses and the closing brackets.
+constexpr std::string_view kPauses[] = {"，", "。", "；", "：", "、", "！", "？", "）"};
+// Closing quotes end no phrase, as the name they close belongs to the word after it ("“自重qG”列"),
+// but no line begins with one either.
+constexpr std::string_view kClosingQuotes[] = {"”", "」", "』", "》"};
 
 std::size_t CharacterLength(unsigned char lead) {
     return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
@@ -65,10 +67,15 @@ bool IsPause(std::string_view character) {
     return std::find(std::begin(kPauses), std::end(kPauses), character) != std::end(kPauses);
 }
 
-// The paragraph cut into pieces, each ending where a line may end: after a pause, a path's
-// separator, or a blank between Latin words and figures ("N/mm² ，" yes; "第 14 行", where the
-// blanks only set the figure apart, no). Marks that follow one another stay together, so that no
-// line begins with one.
+bool IsClosingQuote(std::string_view character) {
+    return std::find(std::begin(kClosingQuotes), std::end(kClosingQuotes), character) !=
+           std::end(kClosingQuotes);
+}
+
+// The paragraph cut into pieces, each ending where a line may end: after a pause, before an opening
+// bracket, after a path's separator, or at a blank between Latin words and figures ("N/mm² ，" yes; "第 14
+// 行", where the blanks only set the figure apart, no). Marks that follow one another stay together, so that
+// no line begins with one.
 std::vector<std::string_view> Pieces(std::string_view paragraph) {
     std::vector<std::string_view> pieces;
     std::size_t start = 0;
@@ -80,12 +87,18 @@ std::vector<std::string_view> Pieces(std::string_view paragraph) {
         const std::size_t length =
             std::min(CharacterLength(static_cast<unsigned char>(paragraph[at])), paragraph.size() - at);
         const std::string_view character = paragraph.substr(at, length);
+        // An aside in brackets may begin a line.
+        if (character == "（" && at > start) {
+            pieces.push_back(paragraph.substr(start, at - start));
+            start = at;
+        }
         const bool latinBlank = character == " " && at > 0 && !wideAt(previous) && !wideAt(at + 1);
         const bool breaks = latinBlank || IsPause(character) || character == "/" || character == "\\";
         previous = at;
         at += length;
-        if (!breaks) continue;
-        if (start == at - length && !pieces.empty() && IsPause(character)) {
+        const bool closing = IsPause(character) || IsClosingQuote(character);
+        if (!breaks && !(closing && start == at - length && !pieces.empty())) continue;
+        if (start == at - length && !pieces.empty() && closing) {
             const std::string_view last = pieces.back();
             pieces.back() = std::string_view(last.data(), last.size() + length);
         } else {

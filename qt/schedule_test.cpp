@@ -271,7 +271,7 @@ void ScheduleTest::clipboardWithoutATableSaysHowToMakeOne() {
     // Drawn with its lines set where a reader pauses, none wider than the box: each phrase whole on
     // its line, never "选/中".
     QCOMPARE(box.drawn, QString::fromStdString(BreakAtPhrases(box.text.toStdString())));
-    QVERIFY2(box.drawn.contains("\nWPS 或 LibreOffice 中选中面板表的各行（可连同表头），\n"),
+    QVERIFY2(box.drawn.contains("中选中面板表的各行\n（可连同表头），复制后再选此项。\n"),
              qPrintable(box.drawn));
     QVERIFY(!form.record.has_value());
 }

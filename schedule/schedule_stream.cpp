@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "form/messages.h"
 #include "schedule_messages.h"
 #include "schedule_workbook.h"
 #include "schedule_workbook_output.h"
@@ -65,32 +66,38 @@ private:
     std::optional<ScheduleWorkbook> workbook_;
 };
 
+// A message on a line of its own, its lines broken at phrases on a terminal.
+void Say(const MessageStream& messages, const std::string& text) {
+    const std::string shown = messages.columns > 0 ? BreakAtPhrases(text, messages.columns) : text;
+    std::fprintf(messages.file, "%s\n", shown.c_str());
+}
+
 // The rows not calculated, named as they go.
-void Report(ScheduleCalculator& calculator, std::FILE* messages) {
-    for (const std::string& report : calculator.TakeRowReports())
-        std::fprintf(messages, "%s\n", report.c_str());
+void Report(ScheduleCalculator& calculator, const MessageStream& messages) {
+    for (const std::string& report : calculator.TakeRowReports()) Say(messages, report);
 }
 
 // The summary, once every row is read, into the results where they hold it, then said; the exit
 // code, kCannotRun where the results cannot be written.
-int Conclude(const ScheduleSummary& summary, ResultsWriter& writer, ResultsFile& out, std::FILE* messages,
-             const std::string& inputName, const std::string& whereTheResultsGo) {
+int Conclude(const ScheduleSummary& summary, ResultsWriter& writer, ResultsFile& out,
+             const MessageStream& messages, const std::string& inputName,
+             const std::string& whereTheResultsGo) {
     const Message said = summary.tableFound
                              ? ScheduleMessage(summary, "结果已写到" + whereTheResultsGo + "。")
                              : NoScheduleMessage(true, inputName, summary.error);
     if (!writer.Finish(said.text)) {
-        std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(),
-                     TableProblemText(out.Problem()).c_str());
+        Say(messages, "无法写出结果到" + whereTheResultsGo + "：" + TableProblemText(out.Problem()) + "。");
         return kCannotRun;
     }
-    std::fprintf(messages, "%s\n", said.text.c_str());
+    Say(messages, said.text);
     return summary.AllCalculated() ? kEveryRowCalculated : kSomeRowNotCalculated;
 }
 
 }  // namespace
 
-int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const ScheduleDefaults& defaults,
-                const std::string& inputName, const std::string& whereTheResultsGo, bool workbookResults) {
+int RunSchedule(std::FILE* in, ResultsFile& out, const MessageStream& messages,
+                const ScheduleDefaults& defaults, const std::string& inputName,
+                const std::string& whereTheResultsGo, bool workbookResults) {
     ScheduleCalculator calculator(defaults);
     TableDecoder decoder(IsHeaderRow);
     ResultsWriter writer(out, workbookResults);
@@ -111,30 +118,29 @@ int RunSchedule(std::FILE* in, ResultsFile& out, std::FILE* messages, const Sche
         results.clear();
     }
     if (std::ferror(in)) {
-        std::fprintf(messages, "无法读取面板表“%s”。\n", inputName.c_str());
+        Say(messages, "无法读取面板表“" + inputName + "”。");
         return kCannotRun;
     }
     if (!written) {
-        std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(),
-                     TableProblemText(out.Problem()).c_str());
+        Say(messages, "无法写出结果到" + whereTheResultsGo + "：" + TableProblemText(out.Problem()) + "。");
         return kCannotRun;
     }
     return Conclude(calculator.Summary(), writer, out, messages, inputName, whereTheResultsGo);
 }
 
 int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string& sheet, ResultsFile& out,
-                        std::FILE* messages, const ScheduleDefaults& defaults, const std::string& inputName,
-                        const std::string& whereTheResultsGo, bool workbookResults) {
+                        const MessageStream& messages, const ScheduleDefaults& defaults,
+                        const std::string& inputName, const std::string& whereTheResultsGo,
+                        bool workbookResults) {
     if (format == WorkbookFormat::Xls) {
-        std::fprintf(messages, "%s\n", OldWorkbookText(inputName).c_str());
+        Say(messages, OldWorkbookText(inputName));
         return kSomeRowNotCalculated;
     }
     FileSource source(in);
     const PanelSheet panels = FindPanelSheet(source, format, sheet);
     if (!panels.error.empty()) {
-        std::fprintf(messages, "%s\n",
-                     panels.noTable ? NoScheduleMessage(true, inputName, panels.error).text.c_str()
-                                    : (panels.error + "。").c_str());
+        Say(messages,
+            panels.noTable ? NoScheduleMessage(true, inputName, panels.error).text : panels.error + "。");
         return panels.noTable || sheet.empty() ? kSomeRowNotCalculated : kCannotRun;
     }
     ScheduleCalculator calculator(defaults);
@@ -156,16 +162,15 @@ int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string&
         },
         &layout);
     if (problem) {
-        std::fprintf(messages, "无法读取“%s”的%s：%s。\n", inputName.c_str(), SheetRead(panels).c_str(),
-                     TableProblemText(problem).c_str());
+        Say(messages,
+            "无法读取“" + inputName + "”的" + SheetRead(panels) + "：" + TableProblemText(problem) + "。");
         return kCannotRun;
     }
     calculator.Finish(results);
     Report(calculator, messages);
     written = written && writer.Add(results, calculator, true);
     if (!written) {
-        std::fprintf(messages, "无法写出结果到%s：%s。\n", whereTheResultsGo.c_str(),
-                     TableProblemText(out.Problem()).c_str());
+        Say(messages, "无法写出结果到" + whereTheResultsGo + "：" + TableProblemText(out.Problem()) + "。");
         return kCannotRun;
     }
     ScheduleSummary summary = calculator.Summary();
@@ -175,23 +180,22 @@ int RunWorkbookSchedule(std::FILE* in, WorkbookFormat format, const std::string&
 }
 
 int RunScheduleFiles(const ScheduleFileNames& names, const ScheduleDefaults& defaults, std::FILE* in,
-                     std::FILE* out, std::FILE* messages, FileOpener open) {
+                     std::FILE* out, const MessageStream& messages, FileOpener open) {
     const std::string inputName = names.input == "-" ? std::string("标准输入") : names.input;
     std::FILE* input = names.input == "-" ? in : open(names.input, "rb");
     if (!input) {
-        std::fprintf(messages, "vardelin: 无法打开面板表“%s”\n", names.input.c_str());
+        Say(messages, "vardelin: 无法打开面板表“" + names.input + "”");
         return kCannotRun;
     }
     // Results written over the schedule they come from would leave nothing of it.
     if (!names.output.empty() && SameFile(input, names.output)) {
-        std::fprintf(messages, "vardelin: --output 的%s\n", ResultsOverScheduleText(names.output).c_str());
+        Say(messages, "vardelin: --output 的" + ResultsOverScheduleText(names.output));
         if (input != in) std::fclose(input);
         return kCannotRun;
     }
     const WorkbookFormat format = FormatOf(input, in, names.input);
     if (format == WorkbookFormat::None && !names.sheet.empty()) {
-        std::fprintf(messages, "vardelin: --sheet 只用于工作簿（.xlsx、.ods），“%s”不是\n",
-                     inputName.c_str());
+        Say(messages, "vardelin: --sheet 只用于工作簿（.xlsx、.ods），“" + inputName + "”不是");
         if (input != in) std::fclose(input);
         return kCannotRun;
     }
@@ -210,13 +214,12 @@ int RunScheduleFiles(const ScheduleFileNames& names, const ScheduleDefaults& def
                      : RunWorkbookSchedule(input, format, names.sheet, *results, messages, defaults,
                                            inputName, where, workbook);
     } catch (const std::exception& failure) {
-        std::fprintf(messages, "vardelin: 无法读取面板表“%s”：%s。\n", inputName.c_str(),
-                     ReadFailureText(failure).c_str());
+        Say(messages, "vardelin: 无法读取面板表“" + inputName + "”：" + ReadFailureText(failure) + "。");
     }
     if (input != in) std::fclose(input);
     if (status != kCannotRun && !results->Commit()) {
-        std::fprintf(messages, "vardelin: 无法写出结果到“%s”：%s\n", names.output.c_str(),
-                     TableProblemText(results->Problem()).c_str());
+        Say(messages,
+            "vardelin: 无法写出结果到“" + names.output + "”：" + TableProblemText(results->Problem()));
         status = kCannotRun;
     }
     return status;
