@@ -20,8 +20,9 @@ bool OpensNoLine(wchar_t c) {
     return EndsPhrase(c) || std::wstring_view(L",.;:)]%").find(c) != std::wstring_view::npos;
 }
 
-// Each line's text, broken to fit the width: at the line's last phrase end where that fills half the
-// line or more, else between two ideographs, else at a blank; a word wider than the line stands whole.
+// Each line's text, broken to fit the width: after the line's last mark that ends a phrase where that
+// fills half the line or more, else at its last blank or between two ideographs; a word wider than the
+// line stands whole.
 std::vector<std::wstring_view> LinesOf(std::wstring_view text, const GreekFaces& faces, int width) {
     std::vector<std::wstring_view> lines;
     while (!text.empty()) {
@@ -38,7 +39,7 @@ std::vector<std::wstring_view> LinesOf(std::wstring_view text, const GreekFaces&
                                      (IsIdeograph(text[end]) && IsIdeograph(text[next])));
             if (breakAfter) {
                 any = next;
-                if (EndsPhrase(text[end]) || text[end] == L' ') phrase = next;
+                if (EndsPhrase(text[end])) phrase = next;
             }
             end = next;
         }

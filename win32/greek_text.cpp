@@ -6,10 +6,14 @@ namespace {
 
 constexpr wchar_t kGreekFamily[] = L"Formula Greek";
 
-// Where the run of letters in one face that begins at `at` ends.
+// Where the run of letters in one face that begins at `at` ends: at the other face, or after a
+// blank. Each run is drawn where the ones before it measure to end: under Wine the Song face's
+// bitmaps draw Latin letters a little wider than they measure, which a long run adds up into the
+// next face's letter, and a word's run no further than its blank.
 std::size_t RunEnd(std::wstring_view text, std::size_t at) {
     const bool greek = IsGreek(text[at]);
-    while (at < text.size() && IsGreek(text[at]) == greek) ++at;
+    while (at < text.size() && IsGreek(text[at]) == greek)
+        if (text[at++] == L' ') break;
     return at;
 }
 
