@@ -121,40 +121,61 @@ int Width(std::string_view text) {
     return width;
 }
 
-void BreakParagraph(std::string_view paragraph, int columns, std::string& out) {
+// Whether a piece ends a phrase with its mark, where a line best ends.
+bool EndsPhrase(std::string_view piece) {
+    if (piece.empty() || static_cast<unsigned char>(piece.back()) < 0x80) return false;
+    std::size_t last = piece.size() - 1;
+    while (last > 0 && (static_cast<unsigned char>(piece[last]) & 0xC0) == 0x80) --last;
+    const std::string_view mark = piece.substr(last);
+    return IsPause(mark) || IsClosingQuote(mark);
+}
+
+// The paragraph's lines: as many pieces on a line as it holds, but a line that would end at a blank
+// or a separator ends at its last phrase's mark instead, where that fills half the line or more
+// ("…mm；" before "σ2 = 0.0123", not "σ2 =" before "0.0123").
+void BreakParagraph(std::string_view paragraph, int widest, const TextWidth& width, std::string& out) {
     const std::size_t indented = std::min(paragraph.find_first_not_of(' '), paragraph.size());
     const std::string_view indent = paragraph.substr(0, indented);
-    std::string line(indent);
-    int width = Width(indent);
-    bool empty = true;
+    std::vector<std::string_view> line;  // the pieces of the line being set
+    const auto text = [&](std::size_t pieces) {
+        std::string shown(indent);
+        for (std::size_t i = 0; i < pieces; ++i) shown += line[i];
+        while (shown.ends_with(' ') && shown.size() > indent.size()) shown.pop_back();
+        return shown;
+    };
     for (const std::string_view piece : Pieces(paragraph.substr(indented))) {
-        const int pieceWidth = Width(piece);
-        if (!empty && width + pieceWidth - (piece.ends_with(' ') ? 1 : 0) > columns) {
-            while (line.ends_with(' ') && line.size() > indent.size()) line.pop_back();
-            out += line;
+        line.push_back(piece);
+        while (line.size() > 1 && width(text(line.size())) > widest) {
+            std::size_t kept = line.size() - 1;
+            for (std::size_t end = kept; end > 0; --end)
+                if (EndsPhrase(line[end - 1])) {
+                    if (width(text(end)) * 2 >= widest) kept = end;
+                    break;
+                }
+            out += text(kept);
             out += '\n';
-            line = indent;
-            width = Width(indent);
+            line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(kept));
         }
-        line += piece;
-        width += pieceWidth;
-        empty = false;
     }
-    out += line;
+    out += line.empty() ? std::string(indent) : text(line.size());
 }
 
 }  // namespace
 
-std::string BreakAtPhrases(std::string_view text, int columns) {
+std::string BreakAtPhrases(std::string_view text, int widest, const TextWidth& width) {
     std::string out;
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find('\n', start);
         BreakParagraph(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), columns,
-            out);
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), widest,
+            width, out);
         if (end == std::string_view::npos) break;
         out += '\n';
         start = end + 1;
     }
     return out;
+}
+
+std::string BreakAtPhrases(std::string_view text, int columns) {
+    return BreakAtPhrases(text, columns, Width);
 }

@@ -3,6 +3,7 @@
 // The window's modal messages, whatever toolkit shows them: their icons, titles and texts, and the
 // caption of their one button.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,3 +51,7 @@ constexpr int kMessageColumns = 56;
 // number, never after an opening bracket. A line that wraps keeps its indentation; a phrase
 // wider than the line stands whole on a line of its own. The line breaks it had stay.
 std::string BreakAtPhrases(std::string_view text, int columns = kMessageColumns);
+
+// The same with each line's width as a window measures it (in pixels, say), at most `widest`.
+using TextWidth = std::function<int(std::string_view text)>;
+std::string BreakAtPhrases(std::string_view text, int widest, const TextWidth& width);

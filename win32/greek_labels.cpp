@@ -3,60 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "form/messages.h"
 #include "greek_text.h"
 #include "wide_text.h"
 
 namespace {
 
-bool IsIdeograph(wchar_t c) { return c >= 0x3400 && c < 0xA000; }
-
-// Marks after which a phrase ends.
-bool EndsPhrase(wchar_t c) {
-    return std::wstring_view(L"，。；：、！？）》”’").find(c) != std::wstring_view::npos;
-}
-
-// Marks no line may begin with.
-bool OpensNoLine(wchar_t c) {
-    return EndsPhrase(c) || std::wstring_view(L",.;:)]%").find(c) != std::wstring_view::npos;
-}
-
-// Each line's text, broken to fit the width: after the line's last mark that ends a phrase where that
-// fills half the line or more, else at its last blank or between two ideographs; a word wider than the
-// line stands whole.
-std::vector<std::wstring_view> LinesOf(std::wstring_view text, const GreekFaces& faces, int width) {
-    std::vector<std::wstring_view> lines;
-    while (!text.empty()) {
-        std::size_t phrase = 0, any = 0, end = 0;
-        bool fits = true;
-        while (end < text.size() && text[end] != L'\n') {
-            const std::size_t next = end + 1;
-            if (faces.Width(text.substr(0, next)) > width && end > 0) {
-                fits = false;
-                break;
-            }
-            const bool breakAfter = next < text.size() && !OpensNoLine(text[next]) &&
-                                    (EndsPhrase(text[end]) || text[end] == L' ' ||
-                                     (IsIdeograph(text[end]) && IsIdeograph(text[next])));
-            if (breakAfter) {
-                any = next;
-                if (EndsPhrase(text[end])) phrase = next;
-            }
-            end = next;
-        }
-        if (!fits) {
-            if (phrase > 0 && faces.Width(text.substr(0, phrase)) * 2 >= width)
-                end = phrase;
-            else if (any > 0)
-                end = any;
-        }
-        std::wstring_view line = text.substr(0, end);
-        while (!line.empty() && line.back() == L' ') line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(end);
-        if (!text.empty() && text.front() == L'\n')
-            text.remove_prefix(1);
-        else
-            while (!text.empty() && text.front() == L' ') text.remove_prefix(1);
+// Each line's text, broken where a reader pauses as the window's boxes break their messages, to the
+// label's width as the two faces draw it.
+std::vector<std::wstring> LinesOf(const std::wstring& text, const GreekFaces& faces, int width) {
+    const std::string broken = BreakAtPhrases(
+        Utf8(text), width, [&faces](std::string_view line) { return faces.Width(Wide(line)); });
+    std::vector<std::wstring> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = broken.find('\n', start);
+        lines.push_back(
+            Wide(broken.substr(start, end == std::string::npos ? std::string::npos : end - start)));
+        if (end == std::string::npos) break;
+        start = end + 1;
     }
     return lines;
 }
@@ -89,7 +53,7 @@ bool DrawGreekLabel(const DRAWITEMSTRUCT& item) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(IsWindowEnabled(label) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     int baseline = item.rcItem.top + metrics.tmAscent;
-    for (const std::wstring_view line : LinesOf(text, faces, item.rcItem.right - item.rcItem.left)) {
+    for (const std::wstring& line : LinesOf(text, faces, item.rcItem.right - item.rcItem.left)) {
         faces.Draw(item.rcItem.left, baseline, line);
         baseline += metrics.tmHeight;
     }

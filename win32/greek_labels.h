@@ -2,7 +2,7 @@
 
 // Labels that hold Greek letters ("风压高度变化系数 μz"), or may once the program sets their text
 // (the joint's verdict, the loads dialog's note), drawn by the window itself in the Song face and
-// the Greek letters' own (greek_text.h), their lines broken as a static control breaks them.
+// the Greek letters' own (greek_text.h), their lines broken where a reader pauses.
 
 #include <windows.h>
 
