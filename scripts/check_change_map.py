@@ -61,6 +61,9 @@ def program_sources(root):
                 continue
             if relative.startswith(("fuzz/", "bench/", "scripts/")) or path.name.startswith("test_") or "/fixtures/" in relative:
                 continue
+            # What the windows' tests expect, written once for them all, is the tests' too.
+            if relative.startswith("form/expected_window"):
+                continue
             yield relative, path
 
 
