@@ -136,3 +136,16 @@ const ExpectedLoads& CornerLoads() {
         "3.175"};
     return kCorner;
 }
+
+const ExpectedTemplate& TemplateOfTheWindow() {
+    static const ExpectedTemplate kTemplate{
+        "4000",
+        true,
+        {false, true, false, false, true},
+        {{"风荷载设计值", "玻璃短边La", "玻璃长边Lb",    "自重qG",       "面板高度",   "结构类型", "基本风压",
+          "计算高度",     "地面粗糙度", "分区",          "抗震设防烈度", "玻璃配置",   "分项系数", "地形",
+          "山体高度H",    "坡度tanα",   "地形修正系数η", "取用宽度Cs",   "取用厚度ts", "横料承重"},
+         {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300", "", "", "", "", "", "", "", "", "",
+          "",    "",     "",     "",    "否"}}};
+    return kTemplate;
+}

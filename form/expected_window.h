@@ -7,6 +7,8 @@
 
 #include <array>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "calc/sealant_calculation.h"
 #include "loads/load_names.h"
@@ -68,3 +70,13 @@ struct ExpectedLoads {
     const char* Shown(LoadResult result) const { return shown[static_cast<std::size_t>(result)]; }
 };
 const ExpectedLoads& CornerLoads();
+
+// The template a window puts on the clipboard: the header of every column a schedule reads, and the
+// window's inputs as they stand (Lb 4000, the panel height La, two structure types ticked).
+struct ExpectedTemplate {
+    const char* Text3;
+    bool Option1;
+    std::array<bool, kStructureTypes> ticks;
+    std::vector<std::vector<std::string>> table;
+};
+const ExpectedTemplate& TemplateOfTheWindow();

@@ -243,20 +243,14 @@ void ScheduleTest::saveAsPutsTheResultsInAnotherFileAndKeepsTheEarlierOnes() {
 }
 
 void ScheduleTest::templateCarriesTheWindowsInputs() {
+    const ExpectedTemplate& expected = TemplateOfTheWindow();
     Form1 form;
     form.show();
-    form.Text3->setText("4000");
-    form.Option1->setChecked(true);
-    form.Check1[4]->setChecked(true);
+    form.Text3->setText(expected.Text3);
+    (expected.Option1 ? form.Option1 : form.Option2)->setChecked(true);
+    for (std::size_t i = 0; i < kStructureTypes; ++i) form.Check1[i]->setChecked(expected.ticks[i]);
     form.Action(CommandId::CopyScheduleTemplate)->trigger();
-    QCOMPARE(ClipboardTable(),
-             (std::vector<Cells>{
-                 {"风荷载设计值", "玻璃短边La",    "玻璃长边Lb", "自重qG",     "面板高度",
-                  "结构类型",     "基本风压",      "计算高度",   "地面粗糙度", "分区",
-                  "抗震设防烈度", "玻璃配置",      "分项系数",   "地形",       "山体高度H",
-                  "坡度tanα",     "地形修正系数η", "取用宽度Cs", "取用厚度ts", "横料承重"},
-                 {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300", "", "", "", "", "", "", "", "", "",
-                  "",    "",     "",     "",    "否"}}));
+    QCOMPARE(ClipboardTable(), expected.table);
 }
 
 void ScheduleTest::clipboardWithoutATableSaysHowToMakeOne() {

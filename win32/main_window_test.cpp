@@ -1271,17 +1271,11 @@ TEST_F(Form1Window, SaveAsPutsTheResultsInAnotherFileAndKeepsTheEarlierOnes) {
 }
 
 TEST_F(Form1Window, TheScheduleTemplateCarriesTheWindowsInputs) {
-    Type("Text3", "4000");
-    Choose(form, true, {false, true, false, false, true});
+    const ExpectedTemplate& expected = TemplateOfTheWindow();
+    Type("Text3", expected.Text3);
+    Choose(form, expected.Option1, expected.ticks);
     RunCommand(form, CommandId::CopyScheduleTemplate);
-    EXPECT_EQ(ClipboardTable(),
-              (std::vector<Cells>{
-                  {"风荷载设计值", "玻璃短边La",    "玻璃长边Lb", "自重qG",     "面板高度",
-                   "结构类型",     "基本风压",      "计算高度",   "地面粗糙度", "分区",
-                   "抗震设防烈度", "玻璃配置",      "分项系数",   "地形",       "山体高度H",
-                   "坡度tanα",     "地形修正系数η", "取用宽度Cs", "取用厚度ts", "横料承重"},
-                  {"2.5", "1500", "4000", "0.4", "La", "1/800、1/300", "", "", "", "", "", "", "", "", "",
-                   "",    "",     "",     "",    "否"}}));
+    EXPECT_EQ(ClipboardTable(), expected.table);
 }
 
 class PrintedRecords : public testing::TestWithParam<ExpectedCalculation> {};
