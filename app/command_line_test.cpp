@@ -287,9 +287,22 @@ TEST(CommandLine, EarlierResultsStayUnlessNewOnesAreWrittenWhole) {
     EXPECT_EQ(RunWith({"--schedule", "-", "--output", results}, "w,La,Lb\n2.5,1500,2400\n").status, 1);
     EXPECT_EQ(FileContents(results), "(none)");
 #ifndef _WIN32
+    // Neither to a file nor to standard output are results said to be written that were not.
     const Ran full = RunWith({"--schedule", "-", "--output", "/dev/full"}, kSchedule);
     EXPECT_EQ(full.status, 2);
-    EXPECT_NE(full.err.find("无法写出结果到“/dev/full”"), std::string::npos) << full.err;
+    EXPECT_NE(full.err.find("无法写出结果到“/dev/full”：磁盘已满。"), std::string::npos) << full.err;
+    EXPECT_EQ(full.err.find("结果已写到"), std::string::npos) << full.err;
+    std::FILE* in = std::tmpfile();
+    std::FILE* fullOut = std::fopen("/dev/full", "w");
+    std::FILE* err = std::tmpfile();
+    ASSERT_TRUE(fullOut);
+    std::fwrite(kSchedule.data(), 1, kSchedule.size(), in);
+    std::rewind(in);
+    EXPECT_EQ(RunCommandLine(ReadCommandLine({"--schedule", "-"}, false), false, in, fullOut, err, Open), 2);
+    const std::string said = Contents(err);
+    EXPECT_NE(said.find("无法写出结果到标准输出：磁盘已满。"), std::string::npos) << said;
+    EXPECT_EQ(said.find("结果已写到"), std::string::npos) << said;
+    for (std::FILE* file : {in, fullOut, err}) std::fclose(file);
 #endif
 }
 

@@ -77,15 +77,16 @@ void Report(ScheduleCalculator& calculator, const MessageStream& messages) {
     for (const std::string& report : calculator.TakeRowReports()) Say(messages, report);
 }
 
-// The summary, once every row is read, into the results where they hold it, then said; the exit
-// code, kCannotRun where the results cannot be written.
+// The summary, once every row is read, into the results where they hold it; the results committed,
+// then the summary said, so that it never tells of results a full disk kept from their file; the
+// exit code, kCannotRun where the results cannot be written.
 int Conclude(const ScheduleSummary& summary, ResultsWriter& writer, ResultsFile& out,
              const MessageStream& messages, const std::string& inputName,
              const std::string& whereTheResultsGo) {
     const Message said = summary.tableFound
                              ? ScheduleMessage(summary, "结果已写到" + whereTheResultsGo + "。")
                              : NoScheduleMessage(true, inputName, summary.error);
-    if (!writer.Finish(said.text)) {
+    if (!writer.Finish(said.text) || !out.Commit()) {
         Say(messages, "无法写出结果到" + whereTheResultsGo + "：" + TableProblemText(out.Problem()) + "。");
         return kCannotRun;
     }
@@ -217,10 +218,5 @@ int RunScheduleFiles(const ScheduleFileNames& names, const ScheduleDefaults& def
         Say(messages, "vardelin: 无法读取面板表“" + inputName + "”：" + ReadFailureText(failure) + "。");
     }
     if (input != in) std::fclose(input);
-    if (status != kCannotRun && !results->Commit()) {
-        Say(messages,
-            "vardelin: 无法写出结果到“" + names.output + "”：" + TableProblemText(results->Problem()));
-        status = kCannotRun;
-    }
     return status;
 }

@@ -29,7 +29,8 @@ struct MessageStream {
 
 // Calculates the schedule read from `in`, named `inputName`, into `out`; tells on `messages` each
 // row not calculated as it goes, then the summary, saying the results went to `whereTheResultsGo`.
-// `out` is left to be committed. `workbookResults` writes them as a workbook (.xlsx), not as CSV.
+// `out` is committed before the summary is said. `workbookResults` writes them as a workbook (.xlsx),
+// not as CSV.
 int RunSchedule(std::FILE* in, ResultsFile& out, const MessageStream& messages,
                 const ScheduleDefaults& defaults, const std::string& inputName,
                 const std::string& whereTheResultsGo, bool workbookResults = false);
